@@ -1195,6 +1195,18 @@
         <source>La version précédente du catalogue a été remise en place.</source>
         <translation>Předchozí verze katalogu byla obnovena.</translation>
     </message>
+    <message>
+        <source>Une sauvegarde de ce catalogue semble en cours dans un autre programme, ou la copie de sa version précédente, %1, est utilisée par un autre programme : le catalogue peut être incomplet. Rien n&apos;est remis en place ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Zdá se, že jiný program právě ukládá tento katalog, nebo jiný program používá kopii jeho předchozí verze, %1: katalog může být neúplný. Nic se neobnovuje; otázka bude položena znovu při příštím otevření.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : sa copie %1 est utilisée par un autre programme. Le catalogue reste tel quel ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Předchozí verze katalogu nebyla obnovena: její kopii %1 používá jiný program. Katalog zůstává beze změny; otázka bude položena znovu při příštím otevření.</translation>
+    </message>
+    <message>
+        <source>Sa version précédente reste dans %1 : la question de la remettre en place sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Jeho předchozí verze zůstává v %1: otázka jejího obnovení bude položena znovu při příštím otevření.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -6478,6 +6490,14 @@ Chcete soubor uložit bez těchto řádků?</translation>
     <message>
         <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
         <translation>během odstraňování tento název převzala jiná položka: je ponechána beze změny</translation>
+    </message>
+    <message>
+        <source>la copie est utilisée par un autre programme, qui la tient verrouillée : %1</source>
+        <translation>kopii používá jiný program, který ji drží uzamčenou: %1</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
+        <translation>vytvořena uživatelem (uid %1), který nesmí do souboru zapisovat: není obnovena</translation>
     </message>
 </context>
 <context>

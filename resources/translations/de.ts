@@ -1195,6 +1195,18 @@
         <source>La version précédente du catalogue a été remise en place.</source>
         <translation>Die vorherige Version des Katalogs wurde wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>Une sauvegarde de ce catalogue semble en cours dans un autre programme, ou la copie de sa version précédente, %1, est utilisée par un autre programme : le catalogue peut être incomplet. Rien n&apos;est remis en place ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Eine Speicherung dieses Katalogs scheint in einem anderen Programm zu laufen, oder die Kopie seiner vorherigen Version, %1, wird von einem anderen Programm verwendet: Der Katalog ist möglicherweise unvollständig. Es wird nichts wiederhergestellt; die Frage wird beim nächsten Öffnen erneut gestellt.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : sa copie %1 est utilisée par un autre programme. Le catalogue reste tel quel ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Die vorherige Version des Katalogs wurde nicht wiederhergestellt: Ihre Kopie %1 wird von einem anderen Programm verwendet. Der Katalog bleibt unverändert; die Frage wird beim nächsten Öffnen erneut gestellt.</translation>
+    </message>
+    <message>
+        <source>Sa version précédente reste dans %1 : la question de la remettre en place sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Seine vorherige Version bleibt in %1: Die Frage, sie wiederherzustellen, wird beim nächsten Öffnen erneut gestellt.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -6478,6 +6490,14 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
     <message>
         <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
         <translation>ein anderer Eintrag hat diesen Namen während des Löschens übernommen: er bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>la copie est utilisée par un autre programme, qui la tient verrouillée : %1</source>
+        <translation>die Kopie wird von einem anderen Programm verwendet, das sie gesperrt hält: %1</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
+        <translation>von einem Benutzer (UID %1) erstellt, der die Datei nicht schreiben darf: sie wird nicht wiederhergestellt</translation>
     </message>
 </context>
 <context>

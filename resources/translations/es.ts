@@ -1195,6 +1195,18 @@
         <source>La version précédente du catalogue a été remise en place.</source>
         <translation>La versión anterior del catálogo se ha restaurado.</translation>
     </message>
+    <message>
+        <source>Une sauvegarde de ce catalogue semble en cours dans un autre programme, ou la copie de sa version précédente, %1, est utilisée par un autre programme : le catalogue peut être incomplet. Rien n&apos;est remis en place ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Parece que otro programa está guardando este catálogo, o que otro programa está usando la copia de su versión anterior, %1: el catálogo puede estar incompleto. No se restaura nada; la pregunta se hará de nuevo en la próxima apertura.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : sa copie %1 est utilisée par un autre programme. Le catalogue reste tel quel ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>La versión anterior del catálogo no se ha restaurado: otro programa está usando su copia %1. El catálogo se queda como está; la pregunta se hará de nuevo en la próxima apertura.</translation>
+    </message>
+    <message>
+        <source>Sa version précédente reste dans %1 : la question de la remettre en place sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Su versión anterior sigue en %1: la pregunta de restaurarla se hará de nuevo en la próxima apertura.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -6478,6 +6490,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
         <translation>otro elemento tomó este nombre durante la eliminación: se deja tal cual</translation>
+    </message>
+    <message>
+        <source>la copie est utilisée par un autre programme, qui la tient verrouillée : %1</source>
+        <translation>otro programa está usando la copia y la mantiene bloqueada: %1</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
+        <translation>hecha por un usuario (uid %1) que no puede escribir el archivo: no se restaura</translation>
     </message>
 </context>
 <context>

@@ -1195,6 +1195,18 @@
         <source>La version précédente du catalogue a été remise en place.</source>
         <translation>Prethodna verzija kataloga je vraćena.</translation>
     </message>
+    <message>
+        <source>Une sauvegarde de ce catalogue semble en cours dans un autre programme, ou la copie de sa version précédente, %1, est utilisée par un autre programme : le catalogue peut être incomplet. Rien n&apos;est remis en place ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Čini se da drugi program upravo sprema ovaj katalog ili da drugi program koristi kopiju njegove prethodne verzije, %1: katalog je možda nepotpun. Ništa se ne vraća; pitanje će biti ponovno postavljeno pri sljedećem otvaranju.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : sa copie %1 est utilisée par un autre programme. Le catalogue reste tel quel ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Prethodna verzija kataloga nije vraćena: njezinu kopiju %1 koristi drugi program. Katalog ostaje kakav jest; pitanje će biti ponovno postavljeno pri sljedećem otvaranju.</translation>
+    </message>
+    <message>
+        <source>Sa version précédente reste dans %1 : la question de la remettre en place sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Njegova prethodna verzija ostaje u %1: pitanje njezina vraćanja bit će ponovno postavljeno pri sljedećem otvaranju.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -6478,6 +6490,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
         <translation>drugi je unos preuzeo ovaj naziv tijekom brisanja: ostavljen je kakav jest</translation>
+    </message>
+    <message>
+        <source>la copie est utilisée par un autre programme, qui la tient verrouillée : %1</source>
+        <translation>kopiju koristi drugi program koji je drži zaključanom: %1</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
+        <translation>izradio ju je korisnik (uid %1) koji ne smije pisati u datoteku: nije vraćena</translation>
     </message>
 </context>
 <context>

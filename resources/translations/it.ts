@@ -1195,6 +1195,18 @@
         <source>La version précédente du catalogue a été remise en place.</source>
         <translation>La versione precedente del catalogo è stata ripristinata.</translation>
     </message>
+    <message>
+        <source>Une sauvegarde de ce catalogue semble en cours dans un autre programme, ou la copie de sa version précédente, %1, est utilisée par un autre programme : le catalogue peut être incomplet. Rien n&apos;est remis en place ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Sembra che un altro programma stia salvando questo catalogo, oppure la copia della sua versione precedente, %1, è usata da un altro programma: il catalogo potrebbe essere incompleto. Non viene ripristinato nulla; la domanda verrà posta di nuovo alla prossima apertura.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : sa copie %1 est utilisée par un autre programme. Le catalogue reste tel quel ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>La versione precedente del catalogo non è stata ripristinata: la sua copia %1 è usata da un altro programma. Il catalogo resta com&apos;è; la domanda verrà posta di nuovo alla prossima apertura.</translation>
+    </message>
+    <message>
+        <source>Sa version précédente reste dans %1 : la question de la remettre en place sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>La sua versione precedente rimane in %1: la domanda di ripristinarla verrà posta di nuovo alla prossima apertura.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -6478,6 +6490,14 @@ Salvare il file senza queste righe?</translation>
     <message>
         <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
         <translation>un altro elemento ha preso questo nome durante l&apos;eliminazione: viene lasciato così com&apos;è</translation>
+    </message>
+    <message>
+        <source>la copie est utilisée par un autre programme, qui la tient verrouillée : %1</source>
+        <translation>la copia è usata da un altro programma, che la tiene bloccata: %1</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
+        <translation>creata da un utente (uid %1) che non può scrivere il file: non viene ripristinata</translation>
     </message>
 </context>
 <context>

@@ -1195,6 +1195,18 @@
         <source>La version précédente du catalogue a été remise en place.</source>
         <translation>Versiunea anterioară a catalogului a fost restaurată.</translation>
     </message>
+    <message>
+        <source>Une sauvegarde de ce catalogue semble en cours dans un autre programme, ou la copie de sa version précédente, %1, est utilisée par un autre programme : le catalogue peut être incomplet. Rien n&apos;est remis en place ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Se pare că un alt program salvează acest catalog sau că un alt program folosește copia versiunii sale anterioare, %1: catalogul poate fi incomplet. Nu se restaurează nimic; întrebarea va fi pusă din nou la următoarea deschidere.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : sa copie %1 est utilisée par un autre programme. Le catalogue reste tel quel ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Versiunea anterioară a catalogului nu a fost restaurată: copia sa %1 este folosită de un alt program. Catalogul rămâne așa cum este; întrebarea va fi pusă din nou la următoarea deschidere.</translation>
+    </message>
+    <message>
+        <source>Sa version précédente reste dans %1 : la question de la remettre en place sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Versiunea sa anterioară rămâne în %1: întrebarea privind restaurarea ei va fi pusă din nou la următoarea deschidere.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -6478,6 +6490,14 @@ Doriți să salvați fișierul fără aceste linii?</translation>
     <message>
         <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
         <translation>un alt element a preluat acest nume în timpul ștergerii: este lăsat așa cum este</translation>
+    </message>
+    <message>
+        <source>la copie est utilisée par un autre programme, qui la tient verrouillée : %1</source>
+        <translation>copia este folosită de un alt program, care o ține blocată: %1</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
+        <translation>creată de un utilizator (uid %1) care nu poate scrie fișierul: nu este restaurată</translation>
     </message>
 </context>
 <context>

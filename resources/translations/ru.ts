@@ -1195,6 +1195,18 @@
         <source>La version précédente du catalogue a été remise en place.</source>
         <translation>Предыдущая версия каталога восстановлена.</translation>
     </message>
+    <message>
+        <source>Une sauvegarde de ce catalogue semble en cours dans un autre programme, ou la copie de sa version précédente, %1, est utilisée par un autre programme : le catalogue peut être incomplet. Rien n&apos;est remis en place ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Похоже, другая программа сейчас сохраняет этот каталог или использует копию его предыдущей версии, %1: каталог может быть неполным. Ничего не восстанавливается; вопрос будет задан снова при следующем открытии.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : sa copie %1 est utilisée par un autre programme. Le catalogue reste tel quel ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Предыдущая версия каталога не восстановлена: её копию %1 использует другая программа. Каталог остаётся как есть; вопрос будет задан снова при следующем открытии.</translation>
+    </message>
+    <message>
+        <source>Sa version précédente reste dans %1 : la question de la remettre en place sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Его предыдущая версия остаётся в %1: вопрос о её восстановлении будет задан снова при следующем открытии.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -6478,6 +6490,14 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
     <message>
         <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
         <translation>во время удаления это имя занял другой элемент: он оставлен как есть</translation>
+    </message>
+    <message>
+        <source>la copie est utilisée par un autre programme, qui la tient verrouillée : %1</source>
+        <translation>копию использует другая программа, которая держит её заблокированной: %1</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
+        <translation>создана пользователем (uid %1), который не может записывать файл: она не восстанавливается</translation>
     </message>
 </context>
 <context>

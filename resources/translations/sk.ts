@@ -1195,6 +1195,18 @@
         <source>La version précédente du catalogue a été remise en place.</source>
         <translation>Predchádzajúca verzia katalógu bola obnovená.</translation>
     </message>
+    <message>
+        <source>Une sauvegarde de ce catalogue semble en cours dans un autre programme, ou la copie de sa version précédente, %1, est utilisée par un autre programme : le catalogue peut être incomplet. Rien n&apos;est remis en place ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Zdá sa, že iný program práve ukladá tento katalóg, alebo iný program používa kópiu jeho predchádzajúcej verzie, %1: katalóg môže byť neúplný. Nič sa neobnovuje; otázka bude položená znova pri ďalšom otvorení.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : sa copie %1 est utilisée par un autre programme. Le catalogue reste tel quel ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Predchádzajúca verzia katalógu nebola obnovená: jej kópiu %1 používa iný program. Katalóg zostáva bez zmeny; otázka bude položená znova pri ďalšom otvorení.</translation>
+    </message>
+    <message>
+        <source>Sa version précédente reste dans %1 : la question de la remettre en place sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Jeho predchádzajúca verzia zostáva v %1: otázka jej obnovenia bude položená znova pri ďalšom otvorení.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -6478,6 +6490,14 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
     <message>
         <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
         <translation>počas odstraňovania tento názov prevzala iná položka: ponecháva sa bez zmeny</translation>
+    </message>
+    <message>
+        <source>la copie est utilisée par un autre programme, qui la tient verrouillée : %1</source>
+        <translation>kópiu používa iný program, ktorý ju drží uzamknutú: %1</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
+        <translation>vytvorená používateľom (uid %1), ktorý nesmie do súboru zapisovať: nie je obnovená</translation>
     </message>
 </context>
 <context>

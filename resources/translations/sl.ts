@@ -1195,6 +1195,18 @@
         <source>La version précédente du catalogue a été remise en place.</source>
         <translation>Prejšnja različica kataloga je bila obnovljena.</translation>
     </message>
+    <message>
+        <source>Une sauvegarde de ce catalogue semble en cours dans un autre programme, ou la copie de sa version précédente, %1, est utilisée par un autre programme : le catalogue peut être incomplet. Rien n&apos;est remis en place ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Zdi se, da drug program pravkar shranjuje ta katalog ali da drug program uporablja kopijo njegove prejšnje različice, %1: katalog je morda nepopoln. Nič se ne obnovi; vprašanje bo znova postavljeno ob naslednjem odpiranju.</translation>
+    </message>
+    <message>
+        <source>La version précédente du catalogue n&apos;a pas été remise en place : sa copie %1 est utilisée par un autre programme. Le catalogue reste tel quel ; la question sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Prejšnja različica kataloga ni bila obnovljena: njeno kopijo %1 uporablja drug program. Katalog ostane nespremenjen; vprašanje bo znova postavljeno ob naslednjem odpiranju.</translation>
+    </message>
+    <message>
+        <source>Sa version précédente reste dans %1 : la question de la remettre en place sera posée de nouveau à la prochaine ouverture.</source>
+        <translation>Njegova prejšnja različica ostaja v %1: vprašanje o njeni obnovitvi bo znova postavljeno ob naslednjem odpiranju.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLoad</name>
@@ -6478,6 +6490,14 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
     <message>
         <source>un autre élément a pris ce nom pendant la suppression : il est laissé tel quel</source>
         <translation>med brisanjem je to ime prevzel drug vnos: ostane, kakršen je</translation>
+    </message>
+    <message>
+        <source>la copie est utilisée par un autre programme, qui la tient verrouillée : %1</source>
+        <translation>kopijo uporablja drug program, ki jo drži zaklenjeno: %1</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
+        <translation>ustvaril jo je uporabnik (uid %1), ki ne sme pisati v datoteko: ni obnovljena</translation>
     </message>
 </context>
 <context>

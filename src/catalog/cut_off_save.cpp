@@ -37,10 +37,11 @@ QString aside_folder_of(const QString& catalog_path)
 
 }  // namespace
 
-QStringList catalog_cut_off_copies(const QString& catalog_path)
+namespace {
+
+// Those of saves cut off once the catalog was whole go without a question.
+platform::CutOffCopies find_copies(const QString& catalog_path, const QString& aside)
 {
-    const QString aside = aside_folder_of(catalog_path);
-    // A save cut off once the catalog was whole: its copy is no version to offer.
     QStringList removed;
     QString error;
     if (!platform::remove_copies_of_whole_writes(catalog_path, aside, &removed, &error))
@@ -48,17 +49,53 @@ QStringList catalog_cut_off_copies(const QString& catalog_path)
     for (const QString& copy : qAsConst(removed))
         log_cut_off(QStringLiteral("save cut off once the catalog was whole : ") + catalog_path
                     + QStringLiteral(" -- copy removed : ") + copy);
-    return platform::cut_off_copies(catalog_path, aside);
+    const platform::CutOffCopies found = platform::find_cut_off_copies(catalog_path, aside);
+    for (const QString& left : found.foreign)
+        log_cut_off(QStringLiteral("left as it is, made by a user who may not write the catalog : ") + left);
+    return found;
 }
 
-bool catalog_cut_off_save_offer(const QString& catalog_path)
+void tell_failure(const QString& message, const QString& details)
+{
+    MessageOptions failed;
+    failed.icone_critique = true;
+    failed.details = details;
+    failed.afficher_details = true;
+    afficher_message(application_title, message, failed);
+}
+
+}  // namespace
+
+QStringList catalog_cut_off_copies(const QString& catalog_path)
+{
+    return find_copies(catalog_path, aside_folder_of(catalog_path)).offered;
+}
+
+QString catalog_cut_off_save_offer(const QString& catalog_path)
 {
     const QString aside = aside_folder_of(catalog_path);
-    const QStringList copies = catalog_cut_off_copies(catalog_path);
-    if (copies.isEmpty())
-        return false;
+    const platform::CutOffCopies found = find_copies(catalog_path, aside);
+    if (!found.in_use.isEmpty()) {
+        // Another program holds the copy: a save of its own under way, or a reader's lock.
+        const QString copy = found.in_use.first();
+        log_cut_off(QStringLiteral("save under way elsewhere or copy in use : ") + catalog_path
+                    + QStringLiteral(" -- copy : ") + copy);
+        MessageOptions told;
+        told.icone_avertissement = true;
+        told.details = catalog_path;
+        afficher_message(application_title,
+                         CutOffSaveTr::tr("Une sauvegarde de ce catalogue semble en cours dans un autre programme, ou "
+                                          "la copie de sa version précédente, %1, est utilisée par un autre "
+                                          "programme : le catalogue peut être incomplet. Rien n'est remis en place ; "
+                                          "la question sera posée de nouveau à la prochaine ouverture.")
+                             .arg(copy.toHtmlEscaped()),
+                         told);
+        return copy;
+    }
+    if (found.offered.isEmpty())
+        return QString();
     // The newest copy holds the version the last save started from.
-    const QString copy = copies.first();
+    const QString copy = found.offered.first();
     log_cut_off(QStringLiteral("save cut off : ") + catalog_path + QStringLiteral(" -- copy : ") + copy);
     MessageOptions question;
     question.icone_question = true;
@@ -75,22 +112,25 @@ bool catalog_cut_off_save_offer(const QString& catalog_path)
         + QStringLiteral("</b>");
     if (afficher_message(application_title, message, question) != MessageButton::Ok) {
         log_cut_off(QStringLiteral("copy kept : ") + copy);
-        return false;
+        return copy;
     }
 
     QString error;
-    if (!platform::put_back_copy(copy, catalog_path, aside, &error)) {
+    bool in_use = false;
+    if (!platform::put_back_copy(copy, catalog_path, aside, &error, &in_use)) {
         log_cut_off(QStringLiteral("error : not put back : ") + copy + QStringLiteral(" : ") + error);
-        MessageOptions failed;
-        failed.icone_critique = true;
-        failed.details = error;
-        failed.afficher_details = true;
-        afficher_message(application_title,
-                         CutOffSaveTr::tr("La version précédente du catalogue n'a pas été remise en place : elle "
+        if (in_use)
+            tell_failure(CutOffSaveTr::tr("La version précédente du catalogue n'a pas été remise en place : sa copie "
+                                          "%1 est utilisée par un autre programme. Le catalogue reste tel quel ; la "
+                                          "question sera posée de nouveau à la prochaine ouverture.")
+                             .arg(copy),
+                         error);
+        else
+            tell_failure(CutOffSaveTr::tr("La version précédente du catalogue n'a pas été remise en place : elle "
                                           "reste dans %1.")
                              .arg(copy),
-                         failed);
-        return false;
+                         error);
+        return copy;
     }
     // Put back whole, the copy went with it.
     log_cut_off(QStringLiteral("copy put back : ") + copy);
@@ -99,5 +139,5 @@ bool catalog_cut_off_save_offer(const QString& catalog_path)
     done.details = catalog_path;
     afficher_message(application_title, CutOffSaveTr::tr("La version précédente du catalogue a été remise en place."),
                      done);
-    return true;
+    return QString();
 }

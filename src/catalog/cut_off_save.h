@@ -13,7 +13,9 @@ QString catalog_in_place_folder(const QString& catalog_folder);
 
 // The copies of earlier versions of the catalog at path that saves cut off
 // left, newest first: what its opening offers to put back. Those of saves
-// cut off once the catalog was whole go first, without a question (logged).
+// cut off once the catalog was whole go first, without a question (logged);
+// what somebody who may not write the catalog left under those names is
+// logged and left as it is.
 QStringList catalog_cut_off_copies(const QString& catalog_path);
 
 // When a save of the catalog at path was cut off, tells the user that it
@@ -21,5 +23,7 @@ QStringList catalog_cut_off_copies(const QString& catalog_path);
 // to put that copy back (No by default: nothing changes, the copy stays).
 // Put back, the copy goes and the user is told; a put-back that fails says
 // why. Failed or cut off, it leaves the copy, which the next opening offers
-// again. True when the copy was put back.
-bool catalog_cut_off_save_offer(const QString& catalog_path);
+// again. A copy another program holds is never put back: the user is told
+// that a save seems under way elsewhere or that its copy is in use. The
+// copy that stays, empty when none does.
+QString catalog_cut_off_save_offer(const QString& catalog_path);

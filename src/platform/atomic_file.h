@@ -18,7 +18,7 @@
 // folder the caller gives for it, removed once the write is done. A failure
 // then puts its bytes back where it can, and the reason names that copy,
 // which is kept; so is the copy of a write cut off (the program killed, the
-// power cut), which cut_off_copies finds. Beside the copy, before the file
+// power cut), which find_cut_off_copies finds. Beside the copy, before the file
 // is touched, a note "<name>.~quillon-note-XXXXXXXX" (the copy's letters)
 // tells the file's whole name and what the write holds once finished (its
 // size and digest), so that a write cut off after its last byte is known
@@ -107,13 +107,28 @@ bool copy_file_atomic(const QString& from, const QString& to, QString* error = n
 bool copy_file_keeping_time(const QString& from, const QString& to, QString* error = nullptr,
                             WriteTarget target = WriteTarget::Own);
 
-// The copies of the file at path (a link followed, as a write follows it)
-// that writes over it in place left when they were cut off, newest first:
-// in aside_folder when given, then beside the file. A copy a writer still
-// holds is not among them; nor is anything but a regular file, a copy whose
-// note names another file, one without a note whose name lost the end of
-// the file's (it could be another's), or one whose write was cut off once
-// the file held all it wrote (remove_copies_of_whole_writes takes those).
+// What lies beside the file at path (a link followed, as a write follows
+// it), in aside_folder when given and beside the file, of the writes over it
+// in place that were cut off. Only what the running user or one who may
+// write the file made counts: a folder others may write may hold anything
+// under those names.
+struct CutOffCopies {
+    // The copies to offer back, newest first: neither a copy a program
+    // holds, nor anything but a regular file, a copy whose note names
+    // another file, one without a note whose name lost the end of the
+    // file's (it could be another's), or one whose write was cut off once
+    // the file held all it wrote (remove_copies_of_whole_writes takes those).
+    QStringList offered;
+    // The copies another program holds locked (a write of the file under
+    // way, or only a reader of the copy), newest first, whose notes do not
+    // say that the file holds all their writes did: never put back.
+    QStringList in_use;
+    // The copies and notes somebody else made, "<path> (uid N)": never
+    // used, left as they are.
+    QStringList foreign;
+};
+CutOffCopies find_cut_off_copies(const QString& path, const QString& aside_folder = QString());
+// find_cut_off_copies(path, aside_folder).offered.
 QStringList cut_off_copies(const QString& path, const QString& aside_folder = QString());
 // Removes the copies (and their notes) of the writes over the file at path
 // that were cut off once the file held all they wrote, as their notes tell:
@@ -127,14 +142,18 @@ bool remove_copies_of_whole_writes(const QString& path, const QString& aside_fol
 // it holds what the file will hold, so that a put-back cut off leaves that
 // same copy to offer again. Once the file holds its bytes and they reached
 // the disk, the copy goes with its note. A copy that is a link, a special
-// file or none of the file's is refused. False with the reason in *error;
-// the copy then stays, and the file is as it was, but after a failure over
-// the file in place once it was touched: it is then written in part, as the
-// reason says.
-bool put_back_copy(const QString& copy, const QString& path, const QString& aside_folder, QString* error = nullptr);
+// file, none of the file's, or made by one who may not write the file is
+// refused. The copy is locked while it is put back; another program that
+// holds it is waited for a few seconds only: *in_use, when given, then
+// tells so. False with the reason in *error; the copy then stays, and the
+// file is as it was, but after a failure over the file in place once it
+// was touched: it is then written in part, as the reason says.
+bool put_back_copy(const QString& copy, const QString& path, const QString& aside_folder, QString* error = nullptr,
+                   bool* in_use = nullptr);
 // Removes the copies cut_off_copies finds and their notes, once the file has
-// been written whole again, and the notes whose copy is gone. False with the
-// first reason in *error when a copy stays.
+// been written whole again, and the running user's notes whose copy is
+// gone; no copy a program holds, nor anything somebody else made. False with
+// the first reason in *error when a copy stays.
 bool remove_cut_off_copies(const QString& path, const QString& aside_folder = QString(), QString* error = nullptr);
 
 // Whether a rename may replace a regular file standing at its new name.

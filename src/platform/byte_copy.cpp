@@ -25,6 +25,15 @@ int write_all(int fd, const char* at, qint64 left)
     return 0;
 }
 
+int sync_file(int fd)
+{
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
 int copy_bytes(int from, int to, CopyFrom where, off_t* copied, bool* read_failed)
 {
     if (read_failed)

@@ -1,8 +1,9 @@
 #pragma once
-// The platform's one loop that writes bytes to a descriptor and its one loop
-// that copies a file's bytes into another: every copy the platform makes (a
-// copy through a temporary file, the copy kept before a write in place, a
-// file moved to the trash of another file system) goes through them.
+// The platform's one loop that writes bytes to a descriptor, its one sync,
+// and its one loop that copies a file's bytes into another: every copy the
+// platform makes (a copy through a temporary file, the copy kept before a
+// write in place, a file moved to the trash of another file system) goes
+// through them.
 #include <QtGlobal>
 
 #include <sys/types.h>
@@ -13,6 +14,10 @@ namespace platform {
 // A write interrupted by a signal is taken up again; one that writes
 // nothing (a full disk Qt reports as done in part) fails with EIO.
 int write_all(int fd, const char* at, qint64 left);
+
+// fsync, taken up again when a signal interrupts it; the system's error
+// number, 0 when done.
+int sync_file(int fd);
 
 // Where copy_bytes reads its source from.
 enum class CopyFrom {

@@ -2,8 +2,7 @@
 
 #include "platform/reasons.h"
 #include "platform/sqlite_files.h"
-
-#include <QCoreApplication>
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,15 +15,6 @@
 #include <unistd.h>
 
 namespace platform {
-
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("platform", text);
-}
-
-}  // namespace
 
 QString entry_kind(unsigned mode)
 {

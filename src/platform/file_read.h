@@ -48,7 +48,8 @@ bool open_regular_file(QFile& file, const QString& path, QString* error = nullpt
 // (EACCES for what is refused for what it is) otherwise; nothing is then
 // left open but what the system opened and this closed, a file that was not
 // regular. The descriptor is the caller's, to close with close_descriptor
-// (sqlite_files.h) when it may be a database SQLite reads here.
+// (sqlite_files.h) when it may be a database SQLite reads here or a file
+// beside one.
 int open_regular_descriptor(const QString& path, int access, QString* error = nullptr, FileReadError* kind = nullptr,
                             ReadLinks links = ReadLinks::Follow);
 

@@ -5,7 +5,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -65,6 +68,7 @@ namespace {
 constexpr quint32 list_version = 2;
 enum Tag : quint16 { UserObj = 0x01, User = 0x02, GroupObj = 0x04, Group = 0x08, Mask = 0x10, Other = 0x20 };
 constexpr quint16 read_right = 4;
+constexpr quint16 write_right = 2;
 constexpr int header_size = 4;
 constexpr int entry_size = 8;
 
@@ -240,6 +244,68 @@ void share_like(int source, int copy)
     // than the source gave each of them.
     ::fremovexattr(copy, access_list_name);
     ::fchmod(copy, mode_t(shared.owner << 6 | (shared.group & every_named) << 3 | (shared.others & every_named)));
+}
+
+namespace {
+
+// The groups of user, as the system gives them at login; false when it
+// knows no such user.
+bool groups_of(uid_t user, std::vector<gid_t>* groups)
+{
+    struct passwd account {};
+    struct passwd* found = nullptr;
+    std::vector<char> buffer(4096);
+    while (::getpwuid_r(user, &account, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (!found)
+        return false;
+    int count = 32;
+    groups->resize(size_t(count));
+    while (::getgrouplist(account.pw_name, account.pw_gid, groups->data(), &count) < 0) {
+        if (size_t(count) <= groups->size())
+            count = int(groups->size()) * 2;
+        groups->resize(size_t(count));
+    }
+    groups->resize(size_t(count));
+    return true;
+}
+
+}  // namespace
+
+bool user_may_write(uid_t user, const struct stat& status, const QByteArray& list)
+{
+    if (user == 0 || user == status.st_uid)
+        return true;
+    Rights rights = Rights::of_mode(status.st_mode);
+    if (!list.isEmpty() && !rights.read(list))
+        return false;
+    const auto writes = [&rights](quint16 perm) { return (rights.bounded(perm) & write_right) != 0; };
+    // A named user's entry alone speaks for that user.
+    if (rights.users.contains(user))
+        return writes(rights.users.value(user));
+    std::vector<gid_t> groups;
+    if (!groups_of(user, &groups)) {
+        // Any group entry, or none of them, may be theirs.
+        bool every = writes(rights.group) && (rights.others & write_right) != 0;
+        for (const quint16 perm : qAsConst(rights.groups))
+            every = every && writes(perm);
+        return every;
+    }
+    // Every group entry that matches grants what any one of them grants;
+    // "other" counts only where none matches.
+    bool matched = false;
+    bool granted = false;
+    for (const gid_t group : groups) {
+        if (group == status.st_gid) {
+            matched = true;
+            granted = granted || writes(rights.group);
+        }
+        if (rights.groups.contains(group)) {
+            matched = true;
+            granted = granted || writes(rights.groups.value(group));
+        }
+    }
+    return matched ? granted : (rights.others & write_right) != 0;
 }
 
 bool take_what_the_replaced_allowed(int fd, int held, const struct stat& previous)

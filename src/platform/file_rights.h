@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 namespace platform {
 
@@ -32,6 +33,14 @@ void take_permissions_of(int source, int fd);
 // the source's group entries and "other" give, so that a member of a group
 // the source denies reads the copy no more through the copy's group.
 void share_like(int source, int copy);
+
+// Whether user may write the file whose status and access list (as
+// access_list_of gives it) these are: root, its owner, and whoever its mode
+// and access list let write it, themselves or through one of their groups,
+// as the system would judge them. A user whose groups the system cannot
+// tell (no account here) may write it only where any group would let them;
+// a list that cannot be read lets nobody but root and the owner.
+bool user_may_write(uid_t user, const struct stat& status, const QByteArray& list);
 
 // Gives the file open as fd, made to replace another, the owner (root only
 // may), group, access list and mode of the file replaced, held open as a

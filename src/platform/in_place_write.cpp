@@ -91,35 +91,15 @@ int copy_aside(const QString& path, const QByteArray& name, int target, SetAside
     return code;
 }
 
-// Holds the copy a put-back puts back, named aside->copy, as the copy of
-// its write: waits for a writer that holds it, and finds it gone when that
-// writer put it back meanwhile. The system's error number, 0 when held.
-int hold_copy(SetAside* aside)
-{
-    aside->copy_fd =
-        ::openat(aside->folder, aside->copy.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (aside->copy_fd < 0)
-        return errno;
-    while (::flock(aside->copy_fd, LOCK_EX) != 0) {
-        if (errno != EINTR)
-            return errno;
-    }
-    struct stat held {};
-    struct stat named {};
-    if (::fstat(aside->copy_fd, &held) != 0 || !S_ISREG(held.st_mode)
-        || ::fstatat(aside->folder, aside->copy.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0
-        || !same_file(held, named))
-        return ENOENT;
-    return 0;
-}
-
 // Writes the note of what fd holds beside the copy, then gives the note the
 // copy's letters: a new copy takes its name only then, so that a copy under
 // its name always has its note; a copy put back has its note replaced, as
 // what the write finished holds is now its own bytes (a note not renamed
-// goes). Both names reach the disk before the file is touched. The system's
-// error number, 0 when done.
-int note_aside(const QString& path, const QByteArray& name, int fd, int target, bool putting_back, SetAside* aside)
+// goes), or, where somebody else's file stands under its note's name, takes
+// new letters with its note, that file left as it is. Both names reach the
+// disk before the file is touched. The system's error number, 0 when done.
+int note_aside(const QString& path, const QByteArray& name, int fd, int target, bool putting_back,
+               bool note_name_taken, SetAside* aside)
 {
     FinishedWrite finished;
     int code = finished_write_of(fd, &finished);
@@ -131,13 +111,15 @@ int note_aside(const QString& path, const QByteArray& name, int fd, int target, 
     if (putting_back) {
         const QByteArray noted = note_of_copy(name, aside->copy);
         code = injected(path, WriteStep::Copy);
-        if (code == 0 && ::renameat(aside->folder, aside->note.constData(), aside->folder, noted.constData()) != 0)
+        if (code == 0 && note_name_taken)
+            code = rename_noted_copy(aside->folder, name, &aside->copy, &aside->note);
+        else if (code == 0 && ::renameat(aside->folder, aside->note.constData(), aside->folder, noted.constData()) != 0)
             code = errno;
         if (code != 0) {
             ::unlinkat(aside->folder, aside->note.constData(), 0);
             return code;
         }
-        aside->note = noted;
+        aside->note = note_name_taken ? aside->note : noted;
     } else {
         code = rename_noted_copy(aside->folder, name, &aside->copy, &aside->note);
         if (code != 0)
@@ -168,39 +150,6 @@ int FileWriter::Open::in_place_folder(QString* why)
 QByteArray FileWriter::Open::in_place_home() const
 {
     return aside_native.isEmpty() ? native_folder(shown_path) : aside_native;
-}
-
-QString FileWriter::Open::find_serving()
-{
-    const auto refused = [this](int code) { return system_reason(code) + QStringLiteral(" : ") + shown(serving); };
-    // The copy lies in one of the folders the write holds: the aside folder or the file's own.
-    const int copy_folder = ::open(native_folder(serving).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (copy_folder < 0)
-        return refused(errno);
-    struct stat copy_home {};
-    const bool seen = ::fstat(copy_folder, &copy_home) == 0;
-    ::close(copy_folder);
-    QString unused;
-    for (const int held_folder : {aside_native.isEmpty() ? -1 : in_place_folder(&unused), folder}) {
-        struct stat status {};
-        if (seen && held_folder >= 0 && ::fstat(held_folder, &status) == 0 && same_file(status, copy_home)) {
-            serving_folder = held_folder;
-            break;
-        }
-    }
-    serving_name = native_name(serving);
-    // Only a copy of this file's is put back under its note.
-    if (serving_folder < 0 || !is_copy_of(serving_name, name) || !copy_belongs(serving_folder, serving_name, name))
-        return refused(EINVAL);
-    return QString();
-}
-
-void FileWriter::Open::remove_serving()
-{
-    if (serving_folder < 0)
-        return;
-    ::unlinkat(serving_folder, serving_name.constData(), 0);
-    ::unlinkat(serving_folder, note_of_copy(name, serving_name).constData(), 0);
 }
 
 QString FileWriter::Open::write_over()
@@ -235,9 +184,12 @@ QString FileWriter::Open::write_over()
         return why;
     set_aside.home = putting_back ? native_folder(serving) : in_place_home();
     set_aside.copy = serving_name;
-    int code = putting_back ? hold_copy(&set_aside) : copy_aside(path, name, target, &set_aside);
+    // The put-back holds its copy locked since it opened it.
+    int code = putting_back ? serving_still_named() : copy_aside(path, name, target, &set_aside);
     if (code == 0)
-        code = note_aside(path, name, fd, target, putting_back, &set_aside);
+        code = note_aside(path, name, fd, target, putting_back, serving_note_foreign, &set_aside);
+    if (putting_back)
+        serving_name = set_aside.copy;
     if (code != 0) {
         // The copy this write made goes with its note; a copy put back stays with its own.
         for (const QByteArray& made : {set_aside.copy, set_aside.note}) {

@@ -5,6 +5,7 @@
 #include "platform/file_read.h"
 #include "platform/file_rights.h"
 #include "platform/reasons.h"
+#include "platform/sqlite_files.h"
 
 #include <QFile>
 
@@ -64,7 +65,9 @@ bool rename_own_file(const QString& from, const QString& to, QString* error, Ren
         return failed(from + QStringLiteral(" -> ") + to, system_reason(code));
 
     // Another file system: a copy in a file made there, then the original
-    // goes. What is copied is the regular file that stands at from itself.
+    // goes. What is copied is the regular file that stands at from itself;
+    // closed through close_descriptor, so that a reading SQLite makes of it
+    // keeps its locks.
     QString refused;
     const int fd = open_regular_descriptor(from, O_RDONLY, &refused, nullptr, ReadLinks::Refuse);
     if (fd < 0)
@@ -72,7 +75,7 @@ bool rename_own_file(const QString& from, const QString& to, QString* error, Ren
     struct stat opened {};
     if (::fstat(fd, &opened) != 0) {
         code = errno;
-        ::close(fd);
+        close_descriptor(fd);
         return failed(from, system_reason(code));
     }
     WriteOptions options;
@@ -87,7 +90,7 @@ bool rename_own_file(const QString& from, const QString& to, QString* error, Ren
     QString why;
     const bool copied = write_through_temporary(
         to, [&](int out, QString* reason) { return copy_from(fd, from, out, reason); }, options, &why);
-    ::close(fd);
+    close_descriptor(fd);
     if (!copied)
         return failed(to, why);
     if (::unlink(source.constData()) != 0) {

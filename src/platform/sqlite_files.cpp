@@ -2,8 +2,8 @@
 
 #include "platform/file_read.h"
 #include "platform/reasons.h"
+#include "platform/translation.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -35,6 +36,10 @@ struct SqliteReadFiles::Reading {
     int fd = -1;
     // SQLite was given a log or an index in memory.
     bool handed_private = false;
+    // The files beside the database opened for SQLite (by any reading of
+    // it: SQLite's connections share the index and its locks), as device
+    // and inode: a plain reader's close of one would drop those locks.
+    std::vector<std::pair<dev_t, ino_t>> beside;
     // A file beside the database refused when SQLite opened it, while no
     // later open of that file succeeded: "<file>: <why>", and that file.
     QString refused;
@@ -44,11 +49,6 @@ struct SqliteReadFiles::Reading {
 namespace {
 
 using Reading = SqliteReadFiles::Reading;
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("platform", text);
-}
 
 // The files of a database, in the order of SqliteReadFiles's stamps.
 enum Part { Database = 0, Journal = 1, Log = 2, Index = 3 };
@@ -142,16 +142,27 @@ Reading* reading_named(const char* name, Part* part)
     return found.empty() ? nullptr : found.front();
 }
 
-// Takes over fd, of the database read as real (or of a file beside it),
-// from an owner done with it: it is closed once no reading of that database
-// is left, and so is every descriptor kept whose database no reading holds
+// Whether reading reads that database, or that file was opened beside it for SQLite.
+bool holds(const Reading& reading, const QByteArray& real, dev_t device, ino_t inode)
+{
+    return reads(reading, real, device, inode)
+           || std::find(reading.beside.begin(), reading.beside.end(), std::make_pair(device, inode))
+                  != reading.beside.end();
+}
+
+// Takes over fd, of the database read as real or of a file beside a
+// database read, from an owner done with it: it is closed once no reading
+// holds that file, and so is every descriptor kept that no reading holds
 // any more. Under registry_mutex.
 void keep_until_unread(int fd, dev_t device, ino_t inode, const QByteArray& real)
 {
     if (fd >= 0)
         kept.push_back({fd, device, inode, real});
     for (auto it = kept.begin(); it != kept.end();) {
-        if (!readings_of(it->real, it->device, it->inode).empty()) {
+        const Kept& each = *it;
+        if (!readings_where([&](const Reading& reading) {
+                 return holds(reading, each.real, each.device, each.inode);
+             }).empty()) {
             ++it;
             continue;
         }
@@ -163,6 +174,12 @@ void keep_until_unread(int fd, dev_t device, ino_t inode, const QByteArray& real
 void keep_until_unread(int fd, const Reading& reading)
 {
     keep_until_unread(fd, reading.device, reading.inode, reading.real);
+}
+
+void note_beside(Reading& reading, const std::pair<dev_t, ino_t>& identity)
+{
+    if (std::find(reading.beside.begin(), reading.beside.end(), identity) == reading.beside.end())
+        reading.beside.push_back(identity);
 }
 
 int refuse(int code)
@@ -190,12 +207,18 @@ int memory_file(const Reading& reading, const char* name)
 // when it is a regular file. A refusal is noted for every reading of the
 // database, the system's error number left in errno, until an open of the
 // same file succeeds: SQLite asks again for reading only, and a refusal it
-// got past is the cause of nothing. The descriptor is the caller's.
+// got past is the cause of nothing. The file opened is noted for every
+// reading of the database before SQLite can lock it. The descriptor is the
+// caller's.
 int open_beside(const Reading& reading, const char* name, int access)
 {
     QString why;
     const int fd = open_regular_descriptor(QFile::decodeName(name), access, &why, nullptr, ReadLinks::Refuse);
     const int code = errno;
+    // Judged regular as opened: its identity is known.
+    struct stat opened {};
+    if (fd >= 0)
+        ::fstat(fd, &opened);
     const std::lock_guard<std::mutex> lock(registry_mutex);
     for (Reading* each : readings_of(reading)) {
         if (fd < 0 && code != ENOENT) {
@@ -208,6 +231,8 @@ int open_beside(const Reading& reading, const char* name, int access)
     }
     if (fd < 0)
         return refuse(code);
+    for (Reading* each : readings_of(reading))
+        note_beside(*each, {opened.st_dev, opened.st_ino});
     side_descriptors.insert(fd);
     return fd;
 }
@@ -644,9 +669,13 @@ bool SqliteReadFiles::open(const QString& path)
     reading->inode = opened.st_ino;
     reading->fd = fd;
     // SQLite maps one index for every connection to a file: one in memory
-    // handed to another reading of it is this reading's too.
-    for (const Reading* other : readings_of(real, opened.st_dev, opened.st_ino))
+    // handed to another reading of it is this reading's too, and so are the
+    // locks SQLite holds in the files beside it opened for another reading.
+    for (const Reading* other : readings_of(real, opened.st_dev, opened.st_ino)) {
         reading->handed_private = reading->handed_private || other->handed_private;
+        for (const auto& identity : other->beside)
+            note_beside(*reading, identity);
+    }
     readings.push_back(reading);
     m_reading = reading;
     return true;

@@ -23,9 +23,9 @@
 // Several readings of one file (by one name, a link or a hard link) may run
 // at once, as SQLite's connections of one process may. The system drops
 // every lock a process holds on a file when any descriptor of it is closed,
-// so no descriptor of a database being read, or of a file beside it, is
-// closed here while a reading of that database lasts: like SQLite's own, it
-// is kept until the last one ends.
+// so no descriptor of a database being read, or of a file beside it that
+// SQLite opened for a reading of it, is closed here while a reading of that
+// database lasts: like SQLite's own, it is kept until the last one ends.
 #include <QByteArray>
 #include <QString>
 
@@ -108,9 +108,10 @@ private:
 };
 
 // Closes fd, a descriptor its owner is done with. One of a database SQLite
-// reads here (or of a file beside it) is closed only once the last reading
-// of it ends, since its close would drop the locks of that reading; until
-// its owner calls this, nothing closes it.
+// reads here, or of a file beside it that SQLite opened for a reading of it
+// (found by its device and inode, whatever its name), is closed only once
+// the last reading of that database ends, since its close would drop the
+// locks of that reading; until its owner calls this, nothing closes it.
 void close_descriptor(int fd);
 
 }  // namespace platform

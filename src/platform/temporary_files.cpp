@@ -36,14 +36,6 @@ const QByteArray note_tag = QByteArrayLiteral("note-");
 // How much of the target's name the copies and their notes keep.
 const int copy_room = NAME_MAX - temporary_marker.size() - backup_tag.size() - temporary_random;
 
-QByteArray random_name(const QByteArray& prefix)
-{
-    QByteArray candidate = prefix;
-    for (int i = 0; i < temporary_random; ++i)
-        candidate += temporary_letters[QRandomGenerator::global()->bounded(int(sizeof temporary_letters) - 1)];
-    return candidate;
-}
-
 bool is_temporary_of(const QByteArray& entry, const QByteArray& prefix)
 {
     if (entry.size() != prefix.size() + temporary_random || !entry.startsWith(prefix))
@@ -56,6 +48,14 @@ bool is_temporary_of(const QByteArray& entry, const QByteArray& prefix)
 }
 
 }  // namespace
+
+QByteArray random_name(const QByteArray& prefix)
+{
+    QByteArray candidate = prefix;
+    for (int i = 0; i < temporary_random; ++i)
+        candidate += temporary_letters[QRandomGenerator::global()->bounded(int(sizeof temporary_letters) - 1)];
+    return candidate;
+}
 
 QByteArray temporary_prefix(const QByteArray& name)
 {
@@ -106,10 +106,6 @@ int create_beside(int folder, const QByteArray& prefix, mode_t mode, QByteArray*
     return -1;
 }
 
-namespace {
-
-// Renames the entry from of folder to, never over another entry; the
-// system's error number, 0 when done.
 int rename_to_new_name(int folder, const QByteArray& from, const QByteArray& to)
 {
     int done = ::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE);
@@ -120,33 +116,6 @@ int rename_to_new_name(int folder, const QByteArray& from, const QByteArray& to)
             ::unlinkat(folder, from.constData(), 0);
     }
     return done == 0 ? 0 : errno;
-}
-
-}  // namespace
-
-int rename_noted_copy(int folder, const QByteArray& name, QByteArray* copy, QByteArray* note)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray letters = random_name(QByteArray());
-        const QByteArray note_name = note_prefix(name) + letters;
-        int code = rename_to_new_name(folder, *note, note_name);
-        if (code == EEXIST)
-            continue;
-        if (code != 0)
-            return code;
-        const QByteArray copy_name = backup_prefix(name) + letters;
-        code = rename_to_new_name(folder, *copy, copy_name);
-        if (code == 0) {
-            *copy = copy_name;
-            *note = note_name;
-            return 0;
-        }
-        // Those letters are another copy's: the note takes its first name again.
-        ::renameat(folder, note_name.constData(), folder, note->constData());
-        if (code != EEXIST)
-            return code;
-    }
-    return EEXIST;
 }
 
 QList<QByteArray> temporaries_in(int folder, const QByteArray& prefix)

@@ -7,7 +7,9 @@
 #include "platform/file_read.h"
 #include "platform/reasons.h"
 #include "platform/services.h"
-#include "platform/write_internals.h"
+#include "platform/sqlite_files.h"
+#include "platform/translation.h"
+#include "platform/write_fault.h"
 
 #include <QDir>
 #include <QFile>
@@ -226,16 +228,18 @@ int copy_into(int files, const QByteArray& name, int source, const QByteArray& s
             *why = refused;
         return code;
     }
+    // Its closes go through close_descriptor: a price list SQLite reads
+    // here keeps the reading's locks while it goes to the trash.
     struct stat status {};
     if (::fstat(in, &status) != 0) {
         const int code = errno;
-        ::close(in);
+        close_descriptor(in);
         return code;
     }
     const int out = ::openat(files, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (out < 0) {
         const int code = errno;
-        ::close(in);
+        close_descriptor(in);
         return code;
     }
     int code = copy_bytes(in, out, CopyFrom::Here);
@@ -246,7 +250,7 @@ int copy_into(int files, const QByteArray& name, int source, const QByteArray& s
         if (::fsync(out) != 0)
             code = errno;
     }
-    ::close(in);
+    close_descriptor(in);
     if (::close(out) != 0 && code == 0)
         code = errno;
     if (code != 0)

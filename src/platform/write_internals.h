@@ -5,8 +5,11 @@
 // Only src/platform includes it; callers include atomic_file.h.
 #include "platform/atomic_file.h"
 #include "platform/file_stamp.h"
+#include "platform/translation.h"
+#include "platform/write_fault.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -18,9 +21,6 @@
 namespace platform {
 
 // --- What stands where a write lands (write_targets.cpp) ---------------------
-
-// A text of the platform in the interface language.
-QString tr(const char* text);
 
 QString link_refused();
 QString left_as_it_is(unsigned mode);
@@ -49,15 +49,6 @@ QString write_access_problem(int folder, const QByteArray& name, const QByteArra
 // file the bytes would replace, as the system names it.
 QString target_problem(const QString& path, WriteTarget target, QByteArray* final_native);
 
-// --- The test seam and the sync (write_protocol.cpp) -------------------------
-
-// The error number set_write_fault makes that step of a write to path fail
-// with, 0 to let it run.
-int injected(const QString& path, WriteStep step);
-// fsync, taken up again when a signal interrupts it; the system's error
-// number, 0 when done.
-int sync_file(int fd);
-
 // --- Temporary files (temporary_files.cpp) -----------------------------------
 
 // What every temporary file of the target name starts with; a long name is
@@ -77,17 +68,17 @@ bool is_copy_of(const QByteArray& entry, const QByteArray& name);
 // The name of the note of the copy named copy.
 QByteArray note_of_copy(const QByteArray& name, const QByteArray& copy);
 
+// prefix followed by random letters, as every temporary name ends.
+QByteArray random_name(const QByteArray& prefix);
+
+// Renames the entry from of folder to, never over another entry; the
+// system's error number, 0 when done.
+int rename_to_new_name(int folder, const QByteArray& from, const QByteArray& to);
+
 // Makes a new file of a random name that starts with prefix in folder, open
 // for reading and writing; its descriptor, or -1 with the system's error
 // number in *code.
 int create_beside(int folder, const QByteArray& prefix, mode_t mode, QByteArray* made, int* code);
-
-// Gives the note and the copy of a write in place over the target name,
-// made under temporary names in folder, the names of a copy and its note,
-// the same letters in both, never over another entry: the note first, so
-// that a copy under its name always has its note. The system's error number,
-// 0 when done (*copy and *note then hold the new names).
-int rename_noted_copy(int folder, const QByteArray& name, QByteArray* copy, QByteArray* note);
 
 // The names in folder of the temporary files of that prefix (or of the
 // copies, for the copies' prefix), whatever they are.
@@ -101,7 +92,7 @@ void remove_stale_temporaries(int folder, const QByteArray& prefix);
 // copy is gone.
 void remove_stale_notes(int folder, const QByteArray& name);
 
-// --- The notes of the copies of writes in place (cut_off_copies.cpp) --------
+// --- The notes of the copies of writes in place (copy_notes.cpp) ------------
 
 // What a write in place holds once it has written every byte: written down
 // beside its copy before the file is touched, so that a write cut off after
@@ -123,9 +114,53 @@ int finished_write_of(int fd, FinishedWrite* finished);
 int make_note(int folder, const QByteArray& name, const FinishedWrite& finished, int share_from, QByteArray* made,
               int* code);
 
+// Gives the note and the copy of a write in place over the target name,
+// made under temporary names in folder, the names of a copy and its note,
+// the same letters in both, never over another entry: the note first, so
+// that a copy under its name always has its note. The system's error number,
+// 0 when done (*copy and *note then hold the new names).
+int rename_noted_copy(int folder, const QByteArray& name, QByteArray* copy, QByteArray* note);
+
+// Who may have made a copy, or a note, that counts for a file: the running
+// user, and whoever may write that file (user_may_write of file_rights.h).
+// A folder others may write may hold anything under those names: what
+// anybody else made is never offered, put back, nor taken to tell whether a
+// copy may go.
+class CopyMakers {
+public:
+    // The running user only: the file could not be judged.
+    CopyMakers() = default;
+    // Those of the file open as fd (a descriptor opened as a path will do),
+    // of that status.
+    CopyMakers(int fd, const struct stat& status);
+
+    bool include(uid_t owner) const;
+
+private:
+    bool m_judged = false;
+    bool m_list_read = false;
+    struct stat m_status {};
+    QByteArray m_list;
+    mutable QHash<uid_t, bool> m_seen;
+};
+
+// What stands under the name of a copy's note.
+enum class NoteRead {
+    Read,     // a note a maker made, read
+    None,     // nothing, or nothing that reads as a note
+    Foreign,  // a file somebody else made: *owner tells who
+};
+
+// Reads the note entry of folder: the name of the file it was made for and
+// what the write finished holds.
+NoteRead read_note(int folder, const QByteArray& entry, const CopyMakers& makers, QByteArray* name,
+                   FinishedWrite* finished, uid_t* owner = nullptr);
+
 // Whether the copy entry of folder is one of the target name's: its note
-// names that file, or it has none and its name holds the target's whole.
-bool copy_belongs(int folder, const QByteArray& entry, const QByteArray& name);
+// names that file, or it has no note of a maker's and its name holds the
+// target's whole. *note, when given, gets what stands under its note's name.
+bool copy_belongs(int folder, const QByteArray& entry, const QByteArray& name, const CopyMakers& makers,
+                  NoteRead* note = nullptr);
 
 // --- Temporaries removed when a signal ends the program (write_signals.cpp) --
 
@@ -177,8 +212,12 @@ struct FileWriter::Open {
     // copy of a write in place, which makes none, and goes with its note
     // once the file holds its bytes. Empty for any other write.
     QByteArray serving;
+    // That copy as the put-back opened and locked it: its caller's.
+    int serving_fd = -1;
     int serving_folder = -1;  // folder, aside or -1
     QByteArray serving_name;
+    // What stands under the name of its note is somebody else's: left as it is.
+    bool serving_note_foreign = false;
 
     ~Open();
 
@@ -194,10 +233,14 @@ struct FileWriter::Open {
     int in_place_folder(QString* why);
     QByteArray in_place_home() const;
 
-    // Finds the copy a write puts back among the target's copies; the
-    // reason when it is none of them.
+    // Finds the copy a write puts back among the target's copies, made by
+    // one who may write the target; the reason when it is none of them.
+    // (put_back.cpp)
     QString find_serving();
-    // Removes the copy put back, then its note.
+    // The system's error number when the copy put back no longer stands at
+    // its name, 0 when it does.
+    int serving_still_named() const;
+    // Removes the copy put back, then its note (not a note somebody else made).
     void remove_serving();
 
     // Writes the temporary's bytes over the file judged at the start, never
@@ -227,9 +270,10 @@ struct WriteOptions {
     bool replaces_name_only = false;
     FileStamp* placed = nullptr;
     QString aside_folder;
-    // A copy a write in place left, whose bytes the write puts back: see
-    // FileWriter::Open::serving.
+    // A copy a write in place left, whose bytes the write puts back, and
+    // its descriptor, locked: see FileWriter::Open::serving.
     QString put_back;
+    int put_back_fd = -1;
 };
 
 // The one write protocol: body fills a temporary file beside path, whose

@@ -22,31 +22,6 @@
 
 namespace platform {
 
-namespace {
-
-WriteFault& fault_override()
-{
-    static WriteFault fault;
-    return fault;
-}
-
-}  // namespace
-
-int injected(const QString& path, WriteStep step)
-{
-    const WriteFault& fault = fault_override();
-    return fault ? fault(path, step) : 0;
-}
-
-int sync_file(int fd)
-{
-    while (::fsync(fd) != 0) {
-        if (errno != EINTR)
-            return errno;
-    }
-    return 0;
-}
-
 FileWriter::Open::~Open()
 {
     if (fd >= 0) {
@@ -265,6 +240,7 @@ bool write_through_temporary(const QString& path, const WriteBody& body, const W
     if (!options.aside_folder.isEmpty())
         file.aside_native = QFile::encodeName(QDir::cleanPath(options.aside_folder));
     file.serving = QFile::encodeName(options.put_back);
+    file.serving_fd = options.put_back_fd;
     const auto failed = [&](const QString& reason) {
         if (error)
             *error = reason;
@@ -300,11 +276,6 @@ int copy_from(int source, const QString& source_path, int fd, QString* why)
         return -1;
     }
     return code;
-}
-
-void set_write_fault(WriteFault fault)
-{
-    fault_override() = std::move(fault);
 }
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 #include "platform/file_read.h"
 #include "platform/reasons.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -44,11 +43,6 @@ bool link_bytes(const QByteArray& native, QByteArray* text, int* code)
 const QByteArray replacement_bytes = QByteArrayLiteral("\xef\xbf\xbd");
 
 }  // namespace
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("platform", text);
-}
 
 QString link_refused()
 {

@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "support/access_lists.h"
 #include "support/file_modes.h"
+#include "support/left_copies.h"
 #include "support/ordinary_user.h"
 #include "support/pipe_watch.h"
 #include "support/swapped_files.h"
@@ -102,6 +103,57 @@ bool share_with_ordinary_user(const QString& test_folder, const QString& path, i
            && ::chmod(QFile::encodeName(path).constData(), 0640) == 0
            && testsupport::add_access(path, "u:65534:rw").isEmpty();
 }
+
+// A catalog of uid 4243, mode 644, in a folder of 4243's where nobody else
+// makes files, shared with the ordinary user (its saver) through its access
+// list; its backup folder open to every user, without the sticky bit, as a
+// team's folder may be. 4244 may read the catalog, not write it. False when
+// one of them could not be made so.
+bool share_with_a_backup_folder_open_to_all(const QString& test_folder, const QString& path,
+                                            const QString& backup)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).path());
+    return testsupport::give_to_ordinary_user(test_folder)
+           && ::chmod(QFile::encodeName(test_folder).constData(), 0755) == 0
+           && ::chown(folder.constData(), 4243, 4243) == 0 && ::chmod(folder.constData(), 0755) == 0
+           && ::chown(QFile::encodeName(path).constData(), 4243, 4243) == 0
+           && ::chmod(QFile::encodeName(path).constData(), 0644) == 0
+           && testsupport::add_access(path, "u:65534:rw").isEmpty()
+           && ::chown(QFile::encodeName(backup).constData(), 4243, 4243) == 0
+           && ::chmod(QFile::encodeName(backup).constData(), 0777) == 0;
+}
+
+// A shared catalog (share_with_a_backup_folder_open_to_all) that the
+// ordinary user's write of "new" in place, killed while its bytes went over
+// it, left torn, with the saver's copy in the backup folder.
+struct TornSharedCatalog {
+    QTemporaryDir dir;
+    QString path = dir.path() + "/shared/Cat.xml";
+    QString backup = dir.path() + "/shared/backup/";
+    QByteArray old = "old version, longer than the new one";
+    QByteArray torn = "new" + old.mid(3);
+
+    // Empty when it stands so, else why not.
+    QString make()
+    {
+        if (!testsupport::write_file(path, old) || !QDir().mkpath(backup)
+            || !share_with_a_backup_folder_open_to_all(dir.path(), path, backup))
+            return "not shared: " + path;
+        platform::set_write_fault([](const QString&, platform::WriteStep step) {
+            if (step == platform::WriteStep::InPlace)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
+        const QByteArray killed = testsupport::run_as_ordinary_user([&] {
+            platform::write_file_atomic(path, "new", nullptr, {}, nullptr, backup);
+            return QByteArray("not cut off");
+        });
+        if (killed != "child killed by signal 9")
+            return QString::fromUtf8(killed);
+        return testsupport::read_file(path) == torn ? QString() : "not torn: " + path;
+    }
+};
 
 // Makes from in folder, of uid 4243 with that mode and those entries added
 // to its access list (none when empty), and copies it to to as the ordinary
@@ -1388,6 +1440,167 @@ private Q_SLOTS:
         for (const QByteArray& entry : raw_entries(work))
             copies_left += entry.contains(".~quillon-backup-") ? 1 : 0;
         QCOMPARE(copies_left, noted ? 1 : 2);
+    }
+
+    // In a backup folder any user may write, what somebody who may not
+    // write the catalog (4244) leaves under the names of its copies and
+    // notes counts for nothing: never offered, even as the newest, never put
+    // back, never taken to tell that a copy may go. It is named with its
+    // owner and left as it is. The copy the saver (a writer through the
+    // access list) left stays offered to the saver and to the catalog's
+    // owner, even once 4244 replaced its note by one that says the torn
+    // catalog is whole, and the owner puts it back.
+    void only_copies_a_writer_made_count_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("a copy without a note") << "copy";
+        QTest::newRow("a copy with its note") << "copy and note";
+        QTest::newRow("the saver's note replaced") << "note";
+    }
+    void only_copies_a_writer_made_count()
+    {
+        QFETCH(QString, planted);
+        TornSharedCatalog shared;
+        SKIP_WITHOUT_ACCESS_LISTS(shared.dir.path());
+        QCOMPARE(shared.make(), QString());
+        const QString& path = shared.path;
+        const QString& backup = shared.backup;
+        const QByteArray& torn = shared.torn;
+        QString copy;
+        for (const QByteArray& entry : raw_entries(backup))
+            copy = entry.contains(".~quillon-backup-") ? backup + QFile::decodeName(entry) : copy;
+        const QString note = backup + "Cat.xml.~quillon-note-" + copy.right(8);
+        QVERIFY(QFile::exists(note));
+
+        const QString evil = backup + "Cat.xml.~quillon-backup-EVILEVIL";
+        const QString evil_note = backup + "Cat.xml.~quillon-note-EVILEVIL";
+        QStringList foreign;
+        if (planted == "note") {
+            QVERIFY(QFile::remove(note));
+            QCOMPARE(testsupport::written_by(4244, {{note, testsupport::copy_note_for("Cat.xml", torn)}}),
+                     QByteArray("written"));
+            foreign << note + " (uid 4244)";
+        } else {
+            QList<QPair<QString, QByteArray>> files{{evil, "4244's catalog"}};
+            if (planted == "copy and note")
+                files.append({evil_note, testsupport::copy_note_for("Cat.xml", "4244's catalog after a save")});
+            QCOMPARE(testsupport::written_by(4244, files), QByteArray("written"));
+            // The newest of all.
+            const struct timespec later[2] = {{2000000000, 0}, {2000000000, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(evil).constData(), later, 0) == 0);
+            foreign << evil + " (uid 4244)";
+        }
+        // The copies and notes there; a write's clean-up may take the
+        // temporary file of the save killed.
+        const auto copies_and_notes = [&] {
+            QList<QByteArray> found;
+            for (const QByteArray& entry : raw_entries(backup)) {
+                if (entry.contains("~quillon-backup-") || entry.contains("~quillon-note-"))
+                    found << entry;
+            }
+            return found;
+        };
+        const QList<QByteArray> planted_entries = copies_and_notes();
+
+        // Lines: what the copies of a whole write removed, what is offered,
+        // what is named as somebody else's.
+        const auto looked_at_by = [&](uid_t user) {
+            return QString::fromUtf8(testsupport::run_as_user(user, user, [&] {
+                QStringList removed;
+                platform::remove_copies_of_whole_writes(path, backup, &removed);
+                const platform::CutOffCopies found = platform::find_cut_off_copies(path, backup);
+                return (removed.join(' ') + " | " + found.offered.join(' ') + " | " + found.in_use.join(' ') + " | "
+                        + found.foreign.join(' '))
+                    .toUtf8();
+            }));
+        };
+        const QString expected = " | " + copy + " |  | " + foreign.join(' ');
+        QCOMPARE(looked_at_by(testsupport::ordinary_uid), expected);
+        QCOMPARE(looked_at_by(4243), expected);
+        QCOMPARE(copies_and_notes(), planted_entries);
+
+        const auto put_back_by = [&](uid_t user, const QString& which) {
+            return QString::fromUtf8(testsupport::run_as_user(user, user, [&] {
+                QString error;
+                return platform::put_back_copy(which, path, backup, &error) ? QByteArray("put back") : error.toUtf8();
+            }));
+        };
+        if (planted != "note") {
+            QCOMPARE(put_back_by(testsupport::ordinary_uid, evil),
+                     evil + " : faite par un utilisateur (uid 4244) qui ne peut pas écrire le fichier : elle n'est pas "
+                            "remise en place");
+            QCOMPARE(testsupport::read_file(path), torn);
+            QCOMPARE(copies_and_notes(), planted_entries);
+        }
+        // The owner puts the saver's copy back by a new file, the saver over
+        // the catalog in place; what 4244 made stays, under the name of the
+        // saver's note too.
+        QCOMPARE(put_back_by(planted == "note" ? testsupport::ordinary_uid : 4243, copy), QString("put back"));
+        QCOMPARE(testsupport::read_file(path), shared.old);
+        QCOMPARE(testsupport::run_as_ordinary_user([&] {
+                     return platform::remove_cut_off_copies(path, backup) ? QByteArray("done") : QByteArray("failed");
+                 }),
+                 QByteArray("done"));
+        QList<QByteArray> expected_left;
+        for (const QString& file : planted == "note" ? QStringList{note}
+                                   : planted == "copy" ? QStringList{evil}
+                                                       : QStringList{evil, evil_note})
+            expected_left << QFile::encodeName(QFileInfo(file).fileName());
+        QCOMPARE(copies_and_notes(), expected_left);
+    }
+
+    // Another program holds the saver's copy locked: shared, as anybody who
+    // may read it may hold it, or exclusive, as a writer at work does. The
+    // put-back waits a few seconds for it, then says why and leaves the
+    // catalog and the copy as they are; a copy held exclusive is named
+    // apart, never offered. Let go of, the copy is put back.
+    void copy_held_by_another_program_data()
+    {
+        QTest::addColumn<int>("lock");
+        QTest::newRow("shared") << int(LOCK_SH);
+        QTest::newRow("exclusive") << int(LOCK_EX);
+    }
+    void copy_held_by_another_program()
+    {
+        QFETCH(int, lock);
+        TornSharedCatalog shared;
+        SKIP_WITHOUT_ACCESS_LISTS(shared.dir.path());
+        QCOMPARE(shared.make(), QString());
+        const QString& path = shared.path;
+        const QString& backup = shared.backup;
+        const QByteArray& torn = shared.torn;
+        const QStringList copies = platform::cut_off_copies(path, backup);
+        QCOMPARE(copies.size(), 1);
+        const QString copy = copies.at(0);
+        const QList<QByteArray> entries = raw_entries(backup);
+
+        const auto put_back = [&] {
+            return QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+                // A wait without end would stop here.
+                ::alarm(30);
+                QString error;
+                bool in_use = false;
+                const bool done = platform::put_back_copy(copy, path, backup, &error, &in_use);
+                return (done ? QByteArray("put back") : error.toUtf8()) + (in_use ? " (in use)" : "");
+            }));
+        };
+        {
+            // The catalog's owner reads the copy.
+            const testsupport::LockHolder holder(4243, copy, lock);
+            QVERIFY(holder.holds());
+            const QString looked = QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+                const platform::CutOffCopies found = platform::find_cut_off_copies(path, backup);
+                return (found.offered.join(' ') + " | " + found.in_use.join(' ')).toUtf8();
+            }));
+            QCOMPARE(looked, lock == LOCK_EX ? " | " + copy : copy + " | ");
+            QCOMPARE(put_back(), "la copie est utilisée par un autre programme, qui la tient verrouillée : " + copy
+                                     + " (in use)");
+            QCOMPARE(testsupport::read_file(path), torn);
+            QCOMPARE(raw_entries(backup), entries);
+        }
+        QCOMPARE(put_back(), QString("put back"));
+        QCOMPARE(testsupport::read_file(path), shared.old);
+        QCOMPARE(raw_entries(backup), QList<QByteArray>());
     }
 
     // A writer killed while it makes the copy, before the file is touched:

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -175,14 +176,28 @@ sys.stdin.readline()
 connection.close()
 )py";
 
-// A price list in write-ahead mode: rows rows of t(n, price, pad), every
-// price 1, over many pages.
-bool make_price_list(const QString& path, int rows)
+// Another program that runs the statements given, then holds the database
+// open (its index mapped in write-ahead mode, no transaction open) until its
+// input ends.
+const char statements_holder_script[] = R"py(
+import sqlite3, sys
+connection = sqlite3.connect(sys.argv[1], isolation_level=None)
+for statement in sys.argv[2:]:
+    connection.execute(statement)
+connection.execute("SELECT count(*) FROM t").fetchall()
+print("ready", flush=True)
+sys.stdin.readline()
+connection.close()
+)py";
+
+// A price list (in write-ahead mode unless told): rows rows of t(n, price,
+// pad), every price 1, over many pages.
+bool make_price_list(const QString& path, int rows, const QString& mode = "WAL")
 {
     QString output;
     const bool made = testsupport::run_sqlite_statements(
         path,
-        {"PRAGMA journal_mode = WAL", "CREATE TABLE t (n INTEGER PRIMARY KEY, price INTEGER, pad TEXT)",
+        {"PRAGMA journal_mode = " + mode, "CREATE TABLE t (n INTEGER PRIMARY KEY, price INTEGER, pad TEXT)",
          QStringLiteral("WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < %1) "
                         "INSERT INTO t SELECT n, 1, printf('%.200c', 'x') FROM k")
              .arg(rows)},
@@ -538,6 +553,113 @@ private Q_SLOTS:
         // Once nothing reads it, a reader closes what it opened.
         QByteArray bytes;
         QVERIFY(platform::read_regular_file(path, 0, &bytes));
+        QCOMPARE(open_descriptors(), descriptors);
+    }
+
+    // The program's plain readers of a file SQLite holds locks in while it
+    // reads a price list: its index read whole (while the reading that
+    // opened it lives, or after it ended and another one lives on), the
+    // price list copied to the home trash or renamed on another file system
+    // (a copy, then the original goes). Their closes keep the reading's
+    // lock: a writer's commit and checkpoint then never reach what it reads,
+    // which is one committed state, and torn() says it is whole.
+    void plainReaderKeepsTheReadingsLock_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<bool>("earlier");  // a reading that opened the index ends first
+        QTest::newRow("index read") << "WAL" << "index" << false;
+        QTest::newRow("index read once its opener ended") << "WAL" << "index" << true;
+        QTest::newRow("moved to the home trash of another file system") << "DELETE" << "trash" << false;
+        QTest::newRow("renamed on another file system") << "DELETE" << "rename" << false;
+    }
+    void plainReaderKeepsTheReadingsLock()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, reader);
+        QFETCH(bool, earlier);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/prix.mxdb";
+        QVERIFY(make_price_list(path, 3000, mode));
+        // Once moved, the file read is still reached by a second name.
+        const QString kept = dir.path() + "/kept.mxdb";
+        QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0);
+        const QString writer_path = reader == "index" ? path : kept;
+        // Another program prices the first thousand rows, and holds the file
+        // open: in write-ahead mode its log and index stay, shared.
+        OtherProgram holder;
+        QVERIFY(holder.start(statements_holder_script, {path, "UPDATE t SET price = 3 WHERE n <= 1000"}));
+        const QString before = "3000 1 3";
+        const auto holds_lock = [&] {
+            return mode == "WAL" ? read_lock_held(path + "-shm", read_marks, read_mark_count)
+                                 : read_lock_held(writer_path, shared_first, 1);
+        };
+        // The trash is the test's own, the move to it a copy.
+        testsupport::TestHome home;
+        platform::set_trash_top_folder([](const QString&) { return QString(); });
+        platform::set_write_fault([](const QString&, platform::WriteStep step) {
+            return step == platform::WriteStep::Move ? EXDEV : 0;
+        });
+        const auto restore = qScopeGuard([] {
+            platform::set_trash_top_folder({});
+            platform::set_write_fault({});
+        });
+        const int descriptors = open_descriptors();
+        {
+            // Only a page or two read: the rest comes from the files later.
+            std::unique_ptr<Reading> opener;
+            if (earlier) {
+                opener = std::make_unique<Reading>();
+                QVERIFY2(opener->begin(path), qPrintable(opener->error));
+                QVERIFY2(opener->connection.execute("SELECT price FROM t WHERE n = 1"),
+                         qPrintable(opener->connection.error));
+            }
+            Reading reading;
+            QVERIFY2(reading.begin(path), qPrintable(reading.error));
+            QVERIFY2(reading.connection.execute("SELECT price FROM t WHERE n = 1"),
+                     qPrintable(reading.connection.error));
+            reading.files.reading_started();
+            QCOMPARE(reading.files.private_index(), false);
+            QVERIFY(holds_lock());
+            if (earlier) {
+                QVERIFY(opener->connection.execute("COMMIT"));
+                opener.reset();
+                QVERIFY(holds_lock());
+            }
+
+            QString error;
+            if (reader == "index") {
+                QByteArray index;
+                QVERIFY2(platform::read_regular_file(path + "-shm", 0, &index, &error), qPrintable(error));
+                QVERIFY(!index.isEmpty());
+            } else if (reader == "trash") {
+                QVERIFY2(platform::move_to_trash(path, &error), qPrintable(error));
+                const QString trashed =
+                    QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files/prix.mxdb";
+                QVERIFY(testsupport::read_file(trashed).startsWith("SQLite format 3"));
+            } else {
+                QVERIFY2(platform::rename_own_file(path, dir.path() + "/moved.mxdb", &error), qPrintable(error));
+                QVERIFY(testsupport::read_file(dir.path() + "/moved.mxdb").startsWith("SQLite format 3"));
+            }
+            if (reader != "index")
+                QVERIFY(!QFile::exists(path));
+
+            // A writer prices every row and writes its log back where no
+            // reading holds it back; in rollback-journal mode the lock held
+            // refuses its commit.
+            QString output;
+            const bool committed = testsupport::run_sqlite_statements(
+                writer_path, {"PRAGMA busy_timeout = 0", "UPDATE t SET price = 11", "PRAGMA wal_checkpoint(PASSIVE)"},
+                &output);
+            const QString seen = reading.connection.prices();
+            QVERIFY2(seen == before || reading.files.torn(), qPrintable(seen));
+            QCOMPARE(seen, before);
+            QVERIFY(!reading.files.torn());
+            QVERIFY(holds_lock());
+            QCOMPARE(committed, mode == "WAL");
+            QVERIFY(reading.connection.execute("COMMIT"));
+        }
+        // The last reading over, what was kept for it is closed.
         QCOMPARE(open_descriptors(), descriptors);
     }
 

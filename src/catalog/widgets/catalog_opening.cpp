@@ -66,6 +66,19 @@ QString catalog_title_of(const QString& path)
     return title;
 }
 
+// Why the catalog was not opened; where a save of it was cut off, the copy
+// of its previous version that stays, offered again at the next opening.
+QString not_read_message(const QString& copy_left)
+{
+    const QString not_read = CatalogDatasTr::tr("Le catalogue ne peut pas être lu : il n'a pas été ouvert.");
+    if (copy_left.isEmpty())
+        return not_read;
+    return not_read + QLatin1Char(' ')
+           + CatalogDatasTr::tr("Sa version précédente reste dans %1 : la question de la remettre en place sera "
+                                "posée de nouveau à la prochaine ouverture.")
+                 .arg(copy_left);
+}
+
 }  // namespace
 
 // What a load puts back when its catalog is not adopted.
@@ -86,6 +99,9 @@ struct CatalogDatas::LoadRun {
     bool cancelled = false;
     bool read = false;
     QStringList errors;
+    // The copy of the catalog's previous version that a save cut off left
+    // and the opening did not put back, if any.
+    QString copy_left;
     ConvertTemplate* loader() const
     {
         return conversion ? static_cast<ConvertTemplate*>(conversion->loader) : reader.get();
@@ -106,9 +122,9 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
     // cannot be opened leaves the open one as it was.
     const bool converting = loader_word != loader_word_xml;
     // A save cut off while it wrote over the catalog is told before it is read.
-    if (!converting)
-        catalog_cut_off_save_offer(path);
     LoadRun run;
+    if (!converting)
+        run.copy_left = catalog_cut_off_save_offer(path);
     if (!load_source_check(path, loader_word, source_path, run))
         return false;
     const LoadBefore before{m_paths,
@@ -169,7 +185,7 @@ bool CatalogDatas::catalog_load_start(const QString& path, const QString& loader
             show_failure(CatalogDatasTr::tr("La base de données n'a pas pu être convertie : aucun catalogue n'a été créé."),
                          run.errors.isEmpty() ? QStringList{source_path} : run.errors);
         else
-            show_failure(CatalogDatasTr::tr("Le catalogue ne peut pas être lu : il n'a pas été ouvert."),
+            show_failure(not_read_message(run.copy_left),
                          run.errors.isEmpty() ? QStringList{paths.catalog_path} : run.errors);
         return false;
     }
@@ -219,8 +235,7 @@ bool CatalogDatas::load_source_check(const QString& path, const QString& loader_
         if (kind == platform::FileReadError::Missing)
             show_failure(CatalogDatasTr::tr("Ce catalogue n'existe pas."), path);
         else
-            show_failure(CatalogDatasTr::tr("Le catalogue ne peut pas être lu : il n'a pas été ouvert."),
-                         QStringList{path + QStringLiteral(" : ") + why});
+            show_failure(not_read_message(run.copy_left), QStringList{path + QStringLiteral(" : ") + why});
         return false;
     }
     probe.close();
@@ -228,8 +243,7 @@ bool CatalogDatas::load_source_check(const QString& path, const QString& loader_
     // gets no settings folder or path file.
     run.reader = std::make_unique<CatalogLoad>(tectora, path, title);
     if (!run.reader->preload()) {
-        show_failure(CatalogDatasTr::tr("Le catalogue ne peut pas être lu : il n'a pas été ouvert."),
-                     run.reader->errors_list.lines());
+        show_failure(not_read_message(run.copy_left), run.reader->errors_list.lines());
         return false;
     }
     return true;

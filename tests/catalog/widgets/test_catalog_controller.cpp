@@ -18,6 +18,7 @@
 #include "platform/reasons.h"
 #include "platform/services.h"
 #include "support/access_lists.h"
+#include "support/left_copies.h"
 #include "support/ordinary_user.h"
 #include "support/scripted_messages.h"
 #include "support/scripted_dialogs.h"
@@ -31,6 +32,7 @@
 
 #include <csignal>
 #include <cerrno>
+#include <memory>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -784,7 +786,9 @@ private Q_SLOTS:
         if (cut == "torn") {
             QCOMPARE(read_file(copy), previous);
             QCOMPARE(lines, QStringList({"not opened", buttons, left.join(' ')}));
-            QCOMPARE(shown.mid(1), QStringList{"Le catalogue ne peut pas être lu : il n'a pas été ouvert."});
+            QCOMPARE(shown.mid(1), QStringList{"Le catalogue ne peut pas être lu : il n'a pas été ouvert. Sa version "
+                                               "précédente reste dans " + copy + " : la question de la remettre en "
+                                               "place sera posée de nouveau à la prochaine ouverture."});
             QCOMPARE(read_file(demo()), written);
             return;
         }
@@ -865,6 +869,142 @@ private Q_SLOTS:
         QCOMPARE(read_file(demo()), previous);
         QCOMPARE(testsupport::access_of(demo()), access);
         QCOMPARE(QDir(backup).entryList({"Demo.xml.~quillon-*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The backup folder of a shared catalog open to every user, without the
+    // sticky bit: 4244, who may read the catalog but not write it, leaves
+    // there a catalog of its own under the name of a copy, with a note or
+    // none, or puts in place of the note of the saver's copy one that says
+    // the torn catalog is whole. What 4244 made is logged with its owner and
+    // left as it is: the whole catalog opens without a question, and the
+    // torn one is offered the saver's copy. Another program of the catalog's
+    // owner holds the copy locked: shared, the put-back asked for waits a
+    // few seconds and says that the copy is in use; exclusive, as a save
+    // under way would, the opening says so and asks nothing. Either way the
+    // torn catalog stays as it is, and the message that it cannot be read
+    // names the copy, offered again at the next opening.
+    void what_others_leave_beside_a_shared_catalog_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("4244's copy") << "copy";
+        QTest::newRow("4244's copy and note") << "copy and note";
+        QTest::newRow("4244's note over the saver's, the catalog torn") << "note";
+        QTest::newRow("the copy read by another program") << "shared lock";
+        QTest::newRow("the copy locked by another program") << "exclusive lock";
+    }
+    void what_others_leave_beside_a_shared_catalog()
+    {
+        QFETCH(QString, situation);
+        SKIP_WITHOUT_ACCESS_LISTS(m_dir->path());
+        const QString backup = m_folder + "backup/";
+        const bool torn = situation != "copy" && situation != "copy and note";
+        QByteArray previous = read_file(demo());
+        if (torn)
+            previous += "<!-- " + QByteArray(200000, 'x') + " -->\n";
+        QVERIFY(write_file(demo(), previous));
+        QVERIFY(!share_demo_with_ordinary_user().isEmpty());
+        QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755) == 0);
+        const auto copies_and_notes = [&] {
+            return QDir(backup).entryList({"Demo.xml.~quillon-backup-*", "Demo.xml.~quillon-note-*"},
+                                          QDir::Files | QDir::Hidden);
+        };
+        QString copy;
+        if (torn) {
+            QCOMPARE(save_cut_off(1), QByteArray("child killed by signal 9"));
+            copy = backup + copies_and_notes().filter("~quillon-backup-").value(0);
+        } else {
+            QVERIFY(QDir().mkpath(backup));
+        }
+        QVERIFY(::chown(QFile::encodeName(backup).constData(), 4243, 4243) == 0
+                && ::chmod(QFile::encodeName(backup).constData(), 0777) == 0);
+        const QByteArray on_disk = read_file(demo());
+        const QByteArray others = "<?xml version=\"1.0\"?><TectoraCatalog><Node/></TectoraCatalog>\n";
+        const QString evil = backup + "Demo.xml.~quillon-backup-EVILEVIL";
+        const QString note = backup + "Demo.xml.~quillon-note-" + (situation == "note" ? copy.right(8) : "EVILEVIL");
+        QStringList foreign;
+        if (situation == "copy" || situation == "copy and note") {
+            QList<QPair<QString, QByteArray>> files{{evil, others}};
+            if (situation == "copy and note")
+                files.append({note, testsupport::copy_note_for("Demo.xml", "what 4244 would have written")});
+            QCOMPARE(testsupport::written_by(4244, files), QByteArray("written"));
+            foreign << evil;
+        } else if (situation == "note") {
+            QVERIFY(QFile::remove(note));
+            QCOMPARE(testsupport::written_by(4244, {{note, testsupport::copy_note_for("Demo.xml", on_disk)}}),
+                     QByteArray("written"));
+            foreign << note;
+        }
+        const QStringList left = copies_and_notes();
+        std::unique_ptr<testsupport::LockHolder> holder;
+        if (situation.endsWith("lock")) {
+            holder = std::make_unique<testsupport::LockHolder>(4243, copy,
+                                                               situation == "shared lock" ? LOCK_SH : LOCK_EX);
+            QVERIFY(holder->holds());
+        }
+
+        // Lines: opened or not, the lines logged of what others made, then the messages shown.
+        const QStringList told = QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+                                     // A wait without end would stop here.
+                                     ::alarm(60);
+                                     QStringList logged;
+                                     platform::set_log_observer([&logged](const QString& line) {
+                                         if (line.contains("may not write the catalog"))
+                                             logged << line;
+                                     });
+                                     testsupport::ScriptedMessages messages;
+                                     // The question (kept for 4244's note, else put back) or the warning,
+                                     // the put-back refused, the catalog that cannot be read.
+                                     if (torn)
+                                         messages.answer(situation == "note" ? MessageButton::No : MessageButton::Ok);
+                                     if (situation == "shared lock")
+                                         messages.answer(MessageButton::Ok);
+                                     if (torn)
+                                         messages.answer(MessageButton::Ok);
+                                     Setup setup(m_tectora.get());
+                                     QStringList lines{setup.catalog.catalog_load_start(demo()) ? "opened"
+                                                                                                : "not opened"};
+                                     platform::set_log_observer({});
+                                     lines << logged << "messages:";
+                                     for (const auto& call : messages.calls())
+                                         lines << call.message;
+                                     return lines.join(QChar(0x1f)).toUtf8();
+                                 })).split(QChar(0x1f));
+        holder.reset();
+        const int at = told.indexOf("messages:");
+        QVERIFY2(at > 0, qPrintable(told.join(" | ")));
+        QStringList expected_log;
+        for (const QString& path : qAsConst(foreign))
+            expected_log << "cut_off_save -- catalog_cut_off_save_offer -- left as it is, made by a user who may not "
+                            "write the catalog : " + path + " (uid 4244)";
+        QCOMPARE(told.mid(1, at - 1), expected_log);
+        QCOMPARE(read_file(demo()), on_disk);
+        QCOMPARE(copies_and_notes(), left);
+        const QStringList shown = told.mid(at + 1);
+        if (!torn) {
+            QCOMPARE(told.at(0), QString("opened"));
+            QCOMPARE(shown, QStringList());
+            return;
+        }
+        const QString not_read = "Le catalogue ne peut pas être lu : il n'a pas été ouvert. Sa version précédente reste "
+                                 "dans " + copy + " : la question de la remettre en place sera posée de nouveau à la "
+                                 "prochaine ouverture.";
+        QCOMPARE(told.at(0), QString("not opened"));
+        QCOMPARE(shown.size(), situation == "shared lock" ? 3 : 2);
+        if (situation == "exclusive lock") {
+            QCOMPARE(shown.at(0), "Une sauvegarde de ce catalogue semble en cours dans un autre programme, ou la copie "
+                                  "de sa version précédente, " + copy + ", est utilisée par un autre programme : le "
+                                  "catalogue peut être incomplet. Rien n'est remis en place ; la question sera posée "
+                                  "de nouveau à la prochaine ouverture.");
+        } else {
+            QVERIFY2(shown.at(0).startsWith("La dernière sauvegarde de ce catalogue ne s'est pas terminée : il peut "
+                                            "être incomplet. Sa version précédente est conservée dans " + copy + "."),
+                     qPrintable(shown.at(0)));
+        }
+        if (situation == "shared lock")
+            QCOMPARE(shown.at(1), "La version précédente du catalogue n'a pas été remise en place : sa copie " + copy
+                                      + " est utilisée par un autre programme. Le catalogue reste tel quel ; la "
+                                        "question sera posée de nouveau à la prochaine ouverture.");
+        QCOMPARE(shown.last(), not_read);
     }
 
     void save_question_data()
