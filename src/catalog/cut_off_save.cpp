@@ -23,6 +23,11 @@ void log_cut_off(const QString& text)
 
 }  // namespace
 
+QString cut_off_copy_shown(const QString& copy)
+{
+    return QStringLiteral("<b>") + copy.toHtmlEscaped() + QStringLiteral("</b>");
+}
+
 QString catalog_in_place_folder(const QString& catalog_folder)
 {
     return backup_folder_in(catalog_folder);
@@ -39,19 +44,19 @@ QString aside_folder_of(const QString& catalog_path)
 
 namespace {
 
-// Those of saves cut off once the catalog was whole go without a question.
+// Those of saves cut off once the catalog was whole, or before they touched
+// it, go without a question; who may have made a copy is looked up once.
 platform::CutOffCopies find_copies(const QString& catalog_path, const QString& aside)
 {
-    QStringList removed;
-    QString error;
-    if (!platform::remove_copies_of_whole_writes(catalog_path, aside, &removed, &error))
-        log_cut_off(QStringLiteral("error : copy of a save that ended whole not removed : ") + error);
-    for (const QString& copy : qAsConst(removed))
-        log_cut_off(QStringLiteral("save cut off once the catalog was whole : ") + catalog_path
-                    + QStringLiteral(" -- copy removed : ") + copy);
-    const platform::CutOffCopies found = platform::find_cut_off_copies(catalog_path, aside);
-    for (const QString& left : found.foreign)
-        log_cut_off(QStringLiteral("left as it is, made by a user who may not write the catalog : ") + left);
+    const platform::CutOffCopies found =
+        platform::find_cut_off_copies(catalog_path, aside, platform::WholeWrites::Remove);
+    if (!found.not_removed.isEmpty())
+        log_cut_off(QStringLiteral("error : copy of a save that ended whole not removed : ") + found.not_removed);
+    for (const QString& copy : found.removed)
+        log_cut_off(QStringLiteral("save cut off once the catalog was whole, or before it was touched : ")
+                    + catalog_path + QStringLiteral(" -- copy removed : ") + copy);
+    for (const QString& left : found.left)
+        log_cut_off(QStringLiteral("left as it is, ") + left);
     return found;
 }
 
@@ -88,7 +93,7 @@ QString catalog_cut_off_save_offer(const QString& catalog_path)
                                           "la copie de sa version précédente, %1, est utilisée par un autre "
                                           "programme : le catalogue peut être incomplet. Rien n'est remis en place ; "
                                           "la question sera posée de nouveau à la prochaine ouverture.")
-                             .arg(copy.toHtmlEscaped()),
+                             .arg(cut_off_copy_shown(copy)),
                          told);
         return copy;
     }
@@ -107,7 +112,7 @@ QString catalog_cut_off_save_offer(const QString& catalog_path)
     const QString message =
         CutOffSaveTr::tr("La dernière sauvegarde de ce catalogue ne s'est pas terminée : il peut être incomplet. Sa "
                          "version précédente est conservée dans %1.")
-            .arg(copy.toHtmlEscaped())
+            .arg(cut_off_copy_shown(copy))
         + QStringLiteral("<br><b>") + CutOffSaveTr::tr("Voulez-vous remettre cette version en place?")
         + QStringLiteral("</b>");
     if (afficher_message(application_title, message, question) != MessageButton::Ok) {
@@ -117,18 +122,18 @@ QString catalog_cut_off_save_offer(const QString& catalog_path)
 
     QString error;
     bool in_use = false;
-    if (!platform::put_back_copy(copy, catalog_path, aside, &error, &in_use)) {
+    if (!platform::put_back_copy(copy, catalog_path, aside, &error, &in_use, &found)) {
         log_cut_off(QStringLiteral("error : not put back : ") + copy + QStringLiteral(" : ") + error);
         if (in_use)
             tell_failure(CutOffSaveTr::tr("La version précédente du catalogue n'a pas été remise en place : sa copie "
                                           "%1 est utilisée par un autre programme. Le catalogue reste tel quel ; la "
                                           "question sera posée de nouveau à la prochaine ouverture.")
-                             .arg(copy),
+                             .arg(cut_off_copy_shown(copy)),
                          error);
         else
             tell_failure(CutOffSaveTr::tr("La version précédente du catalogue n'a pas été remise en place : elle "
                                           "reste dans %1.")
-                             .arg(copy),
+                             .arg(cut_off_copy_shown(copy)),
                          error);
         return copy;
     }

@@ -18,6 +18,10 @@ QString catalog_in_place_folder(const QString& catalog_folder);
 // logged and left as it is.
 QStringList catalog_cut_off_copies(const QString& catalog_path);
 
+// The copy's path as the messages about it show it: rich text, in bold, so
+// that a name holding "<" or "&" shows as it is.
+QString cut_off_copy_shown(const QString& copy);
+
 // When a save of the catalog at path was cut off, tells the user that it
 // did not finish and where the copy of the previous version is, and offers
 // to put that copy back (No by default: nothing changes, the copy stays).

@@ -20,10 +20,12 @@
 // which is kept; so is the copy of a write cut off (the program killed, the
 // power cut), which find_cut_off_copies finds. Beside the copy, before the file
 // is touched, a note "<name>.~quillon-note-XXXXXXXX" (the copy's letters)
-// tells the file's whole name and what the write holds once finished (its
-// size and digest), so that a write cut off after its last byte is known
-// whole, and a copy is never taken for that of another file whose name
-// starts alike. A rename of the program's own files replaces names only and
+// tells the file's whole name, the copy's letters and bytes, and what the
+// write holds once finished (sizes and digests), so that a write cut off
+// after its last byte, or before its first, is known, and a copy is never
+// taken for that of another file whose name starts alike. Both are
+// writable by their maker alone, and the copy is held by its writer while
+// the write lasts. A rename of the program's own files replaces names only and
 // keeps nothing of a file replaced.
 #include "platform/file_stamp.h"
 
@@ -32,6 +34,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -107,53 +110,71 @@ bool copy_file_atomic(const QString& from, const QString& to, QString* error = n
 bool copy_file_keeping_time(const QString& from, const QString& to, QString* error = nullptr,
                             WriteTarget target = WriteTarget::Own);
 
+// Who may have made a copy that counts for a file (write_internals.h).
+class CopyMakers;
+
+// What to do with the copies of writes that were cut off once the file
+// held all they wrote, as their notes tell: no version to put back.
+enum class WholeWrites { Keep, Remove };
+
 // What lies beside the file at path (a link followed, as a write follows
 // it), in aside_folder when given and beside the file, of the writes over it
-// in place that were cut off. Only what the running user or one who may
-// write the file made counts: a folder others may write may hold anything
-// under those names.
+// in place that were cut off. A folder others may write may hold anything
+// under those names: only a copy with its note, both made by the running
+// user or one who may write the file, writable by their maker alone, the
+// note naming the file, the copy and the copy's bytes, counts (the rules in
+// write_internals.h); what the file holds is read only when a note that
+// counts tells of a write of its size.
 struct CutOffCopies {
-    // The copies to offer back, newest first: neither a copy a program
-    // holds, nor anything but a regular file, a copy whose note names
-    // another file, one without a note whose name lost the end of the
-    // file's (it could be another's), or one whose write was cut off once
-    // the file held all it wrote (remove_copies_of_whole_writes takes those).
+    // The copies to offer back, newest first: those of writes cut off
+    // before the file held all they wrote, and held by no writer.
     QStringList offered;
-    // The copies another program holds locked (a write of the file under
-    // way, or only a reader of the copy), newest first, whose notes do not
-    // say that the file holds all their writes did: never put back.
+    // The copies a writer holds (a save of the file under way), newest
+    // first, whose notes do not say that the file holds all their writes
+    // did, or their own bytes: never put back.
     QStringList in_use;
-    // The copies and notes somebody else made, "<path> (uid N)": never
-    // used, left as they are.
-    QStringList foreign;
+    // The copies of writes that ended whole, or of writes that never touched
+    // the file, removed with their notes (WholeWrites::Remove), and why one
+    // stayed.
+    QStringList removed;
+    QString not_removed;
+    // What stands under the names of copies and notes and does not count,
+    // "<the rule it fails> : <path> (uid N)": never used, left as it is.
+    QStringList left;
+    // Who may have made a copy that counts, each looked up once: a put-back
+    // of one of these copies asks no one again.
+    std::shared_ptr<const CopyMakers> makers;
 };
-CutOffCopies find_cut_off_copies(const QString& path, const QString& aside_folder = QString());
+CutOffCopies find_cut_off_copies(const QString& path, const QString& aside_folder = QString(),
+                                 WholeWrites whole = WholeWrites::Keep);
 // find_cut_off_copies(path, aside_folder).offered.
 QStringList cut_off_copies(const QString& path, const QString& aside_folder = QString());
 // Removes the copies (and their notes) of the writes over the file at path
-// that were cut off once the file held all they wrote, as their notes tell:
-// no version to put back. *removed, when given, gets their paths. False with
-// the first reason in *error when one stays.
+// that were cut off once the file held all they wrote, or before they
+// touched it, as their notes tell. *removed, when given, gets their paths.
+// False with the first reason in *error when one stays.
 bool remove_copies_of_whole_writes(const QString& path, const QString& aside_folder = QString(),
                                    QStringList* removed = nullptr, QString* error = nullptr);
 // Puts the bytes of a copy cut_off_copies gives back as the file at path,
 // as write_file_atomic writes them (aside_folder alike). Over the file in
-// place, no copy of the file is made: that copy serves, under a note that
-// it holds what the file will hold, so that a put-back cut off leaves that
-// same copy to offer again. Once the file holds its bytes and they reached
-// the disk, the copy goes with its note. A copy that is a link, a special
-// file, none of the file's, or made by one who may not write the file is
-// refused. The copy is locked while it is put back; another program that
-// holds it is waited for a few seconds only: *in_use, when given, then
-// tells so. False with the reason in *error; the copy then stays, and the
-// file is as it was, but after a failure over the file in place once it
-// was touched: it is then written in part, as the reason says.
+// place, no copy of the file is made: that copy and its note serve, so that
+// a put-back cut off leaves that same copy to offer again. Once the file
+// holds its bytes and they reached the disk, the copy goes with its note.
+// The copy is judged again as it is opened (a copy that does not count is
+// refused, the rule it fails named), and the bytes written are those read
+// from it and told by its note, or none. It is read under a read lock of its
+// own, without waiting: a copy a writer holds is refused at once, *in_use
+// (when given) then telling so. found, when given, is the finding the copy
+// comes from: who may have made it is not asked again. False with the
+// reason in *error; the copy then stays, and the file is as it was, but
+// after a failure over the file in place once it was touched: it is then
+// written in part, as the reason says.
 bool put_back_copy(const QString& copy, const QString& path, const QString& aside_folder, QString* error = nullptr,
-                   bool* in_use = nullptr);
+                   bool* in_use = nullptr, const CutOffCopies* found = nullptr);
 // Removes the copies cut_off_copies finds and their notes, once the file has
 // been written whole again, and the running user's notes whose copy is
-// gone; no copy a program holds, nor anything somebody else made. False with
-// the first reason in *error when a copy stays.
+// gone; no copy a writer holds, nor anything that does not count. False
+// with the first reason in *error when a copy stays.
 bool remove_cut_off_copies(const QString& path, const QString& aside_folder = QString(), QString* error = nullptr);
 
 // Whether a rename may replace a regular file standing at its new name.
@@ -200,8 +221,8 @@ bool make_own_folder(const QString& path, QString* error = nullptr, FolderParent
 // temporary file beside the target, renamed over it only by commit(), after
 // the same checks as write_file_atomic_from. A writer neither committed nor
 // cancelled is cancelled when it goes: the target stays as it was. The
-// temporary file is locked (flock) while the writer holds it, so that the
-// clean-up of stale temporaries by another write never takes it.
+// temporary file is held (a write lock) while the writer holds it, so that
+// the clean-up of stale temporaries by another write never takes it.
 class FileWriter {
 public:
     FileWriter() = default;

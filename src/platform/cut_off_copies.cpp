@@ -14,7 +14,6 @@
 #include <functional>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,8 +22,8 @@ namespace platform {
 namespace {
 
 // The file whose copies are looked at, opened once: who may have made a
-// copy or a note that counts, and whether it holds what a note says,
-// read only when a note of its size asks.
+// copy or a note that counts, and whether it holds what a note says, read
+// only when a note of its size asks.
 class JudgedFile {
 public:
     explicit JudgedFile(const QByteArray& final)
@@ -35,9 +34,11 @@ public:
         if (!readable)
             m_fd = ::open(final.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         struct stat status {};
-        if (m_fd < 0 || ::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode))
+        if (m_fd < 0 || ::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+            m_makers = std::make_shared<const CopyMakers>();
             return;
-        m_makers = CopyMakers(m_fd, status);
+        }
+        m_makers = std::make_shared<const CopyMakers>(m_fd, status);
         if (readable) {
             m_held.size = status.st_size;
             m_state = State::Sized;
@@ -51,9 +52,9 @@ public:
     JudgedFile(const JudgedFile&) = delete;
     JudgedFile& operator=(const JudgedFile&) = delete;
 
-    const CopyMakers& makers() const { return m_makers; }
+    const std::shared_ptr<const CopyMakers>& makers() const { return m_makers; }
 
-    // Whether it holds what the finished write holds.
+    // Whether it holds those bytes.
     bool holds(const FinishedWrite& finished)
     {
         if (m_state == State::Unreadable || m_held.size != finished.size)
@@ -61,7 +62,7 @@ public:
         // The digest is read only for a note of the same size.
         if (m_state == State::Sized)
             m_state = finished_write_of(m_fd, &m_held) == 0 ? State::Read : State::Unreadable;
-        return m_state == State::Read && m_held.size == finished.size && m_held.digest == finished.digest;
+        return m_state == State::Read && m_held == finished;
     }
 
 private:
@@ -69,25 +70,21 @@ private:
     int m_fd = -1;
     State m_state = State::Unreadable;
     FinishedWrite m_held;
-    CopyMakers m_makers;
+    std::shared_ptr<const CopyMakers> m_makers;
 };
 
-// A copy of a file that a write in place left when it was cut off.
+// A copy of a file that a write in place left, that counts.
 struct LeftCopy {
     int folder;
     QByteArray name;  // in folder
-    QByteArray note;  // its note's name there
     QByteArray path;
-    struct stat status;
-    // What the write would have held when finished, when a note of a maker's tells.
-    bool noted;
-    FinishedWrite finished;
-    // What stands under its note's name is somebody else's: left as it is.
-    bool note_foreign;
-    // The file holds that.
-    bool whole;
-    // Another program holds it locked: a writer at work, or a reader.
+    JudgedCopy judged;
+    // A writer holds it: a save of the file under way.
     bool held;
+    // The file holds what the write finished would hold, or the copy's
+    // own bytes (a write cut off before it touched the file).
+    bool finished;
+    bool untouched;
 };
 
 // Runs found on each folder where a write in place over the file final
@@ -120,98 +117,89 @@ QString owned_by(const QByteArray& path, uid_t owner)
 }
 
 // Runs found on every copy of the file at path that a write in place left,
-// in aside_folder (when given) and beside the file: regular files of the
-// copies' names that one who may write the file made, and that are this
-// file's, not another's whose name starts alike. Copies and notes anybody
-// else made are passed over as if absent, and named in *foreign with their
-// owner.
+// in aside_folder (when given) and beside the file, that counts: made with
+// its note by one who may write the file, and this file's. What else stands
+// under the names of copies is named in *left with the rule it fails and
+// its owner, and passed over; *makers gets who may have made a copy.
 void for_each_left_copy(const QString& path, const QString& aside_folder,
-                        const std::function<void(const LeftCopy& copy)>& found, QStringList* foreign = nullptr)
+                        const std::function<void(const LeftCopy& copy)>& found, QStringList* left = nullptr,
+                        std::shared_ptr<const CopyMakers>* makers = nullptr)
 {
     QByteArray final_native;
     if (!target_problem(path, WriteTarget::Named, &final_native).isEmpty())
         return;
     const QByteArray name = native_name(final_native);
     JudgedFile file(final_native);
+    if (makers)
+        *makers = file.makers();
+    const auto passed_over = [left](const QString& rule, const QByteArray& entry_path, uid_t owner) {
+        if (left)
+            left->append(rule + QStringLiteral(" : ") + owned_by(entry_path, owner));
+    };
     for_each_copy_folder(final_native, aside_folder, [&](int folder, const QByteArray& native) {
         for (const QByteArray& entry : temporaries_in(folder, backup_prefix(name))) {
-            LeftCopy copy{folder, entry, note_of_copy(name, entry), native + '/' + entry, {}, false, {},
-                          false, false, false};
+            LeftCopy copy{folder, entry, native + '/' + entry, {}, false, false, false};
             // Looked at before it is opened: a pipe or a device is never opened.
             struct stat standing {};
-            if (::fstatat(folder, entry.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(standing.st_mode))
+            if (::fstatat(folder, entry.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
-            // What is judged is what was opened; a copy the user may not
-            // read is still told of, judged by its name.
-            const int fd = ::openat(folder, entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            const int fd = S_ISREG(standing.st_mode) ? ::openat(folder, entry.constData(),
+                                                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY
+                                                                    | O_CLOEXEC)
+                                                     : -1;
             const auto close_copy = qScopeGuard([fd] {
                 if (fd >= 0)
                     ::close(fd);
             });
-            copy.status = standing;
-            if (fd >= 0 && (::fstat(fd, &copy.status) != 0 || !S_ISREG(copy.status.st_mode)))
+            // What is judged is what was opened.
+            struct stat status = standing;
+            if (fd >= 0 && (::fstat(fd, &status) != 0 || !same_file(status, standing)))
                 continue;
-            if (!file.makers().include(copy.status.st_uid)) {
-                if (foreign)
-                    foreign->append(owned_by(copy.path, copy.status.st_uid));
+            judge_copy(folder, entry, fd, status, name, *file.makers(), &copy.judged);
+            if (!copy.judged.failed.isEmpty()) {
+                passed_over(copy.judged.failed, native + '/' + copy.judged.failed_entry, copy.judged.failed_owner);
                 continue;
             }
-            QByteArray noted_name;
-            uid_t note_owner = 0;
-            const NoteRead note = read_note(folder, copy.note, file.makers(), &noted_name, &copy.finished, &note_owner);
-            copy.note_foreign = note == NoteRead::Foreign;
-            if (copy.note_foreign && foreign)
-                foreign->append(owned_by(native + '/' + copy.note, note_owner));
-            copy.noted = note == NoteRead::Read;
-            if (copy.noted ? noted_name != name : copy_names_cut(name))
+            if (fd < 0) {
+                passed_over(tr("elle ne peut pas être lue"), copy.path, status.st_uid);
                 continue;
-            copy.held = fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-            copy.whole = copy.noted && file.holds(copy.finished);
+            }
+            copy.held = held_by_a_writer(fd);
+            // A copy a save holds is never read whole: nothing is done with it.
+            if (!copy.held && !copy_holds(fd, copy.judged.noted)) {
+                passed_over(other_bytes(), copy.path, status.st_uid);
+                continue;
+            }
+            copy.finished = file.holds(copy.judged.noted.finished);
+            copy.untouched = !copy.finished && file.holds(copy.judged.noted.copy);
             found(copy);
         }
     });
 }
 
-// Removes a copy, then its note (not a note somebody else made); false with
-// the reason in *error when the copy stays.
+// Removes a copy, then its note, each only while it is the file judged;
+// false with the reason in *error when the copy stays.
 bool remove_copy(const LeftCopy& copy, QString* error)
 {
-    if (::unlinkat(copy.folder, copy.name.constData(), 0) != 0 && errno != ENOENT) {
+    if (const int code = remove_if_same(copy.folder, copy.name, copy.judged.copy)) {
         if (error)
-            *error = shown(copy.path) + QStringLiteral(" : ") + system_reason(errno);
+            *error = shown(copy.path) + QStringLiteral(" : ") + system_reason(code);
         return false;
     }
-    if (!copy.note_foreign)
-        ::unlinkat(copy.folder, copy.note.constData(), 0);
+    remove_if_same(copy.folder, copy.judged.note_name, copy.judged.note);
     return true;
 }
 
-// Removes the copies of the file at path for which keep is false, never
-// one another program holds, and the notes whose copy is gone. False with
-// the first reason in *error when one stays; *removed gets the paths of
-// those removed.
-bool remove_copies(const QString& path, const QString& aside_folder, const std::function<bool(bool whole)>& keep,
-                   QStringList* removed, QString* error)
+// Removes the notes of the running user whose copy is gone beside the file at path.
+void remove_stale_notes_of(const QString& path, const QString& aside_folder)
 {
     QByteArray final_native;
     if (!target_problem(path, WriteTarget::Named, &final_native).isEmpty())
-        return true;
+        return;
     const QByteArray name = native_name(final_native);
-    bool done = true;
-    for_each_left_copy(path, aside_folder, [&](const LeftCopy& copy) {
-        if (copy.held || keep(copy.whole))
-            return;
-        if (remove_copy(copy, done ? error : nullptr)) {
-            if (removed)
-                removed->append(shown(copy.path));
-        } else {
-            done = false;
-        }
-    });
     for_each_copy_folder(final_native, aside_folder, [&](int folder, const QByteArray&) {
         remove_stale_notes(folder, name);
     });
-    return done;
 }
 
 // The paths, newest first.
@@ -229,7 +217,7 @@ QStringList newest_first(QList<QPair<struct timespec, QString>> copies)
 
 }  // namespace
 
-CutOffCopies find_cut_off_copies(const QString& path, const QString& aside_folder)
+CutOffCopies find_cut_off_copies(const QString& path, const QString& aside_folder, WholeWrites whole)
 {
     QList<QPair<struct timespec, QString>> offered;
     QList<QPair<struct timespec, QString>> in_use;
@@ -237,10 +225,20 @@ CutOffCopies find_cut_off_copies(const QString& path, const QString& aside_folde
     for_each_left_copy(
         path, aside_folder,
         [&](const LeftCopy& copy) {
-            if (!copy.whole)
-                (copy.held ? in_use : offered).append({copy.status.st_mtim, shown(copy.path)});
+            if (copy.held) {
+                // A save under way: told until its write is done.
+                if (!copy.finished)
+                    in_use.append({copy.judged.copy.st_mtim, shown(copy.path)});
+            } else if (!copy.finished && !copy.untouched) {
+                offered.append({copy.judged.copy.st_mtim, shown(copy.path)});
+            } else if (whole == WholeWrites::Remove) {
+                if (remove_copy(copy, found.not_removed.isEmpty() ? &found.not_removed : nullptr))
+                    found.removed.append(shown(copy.path));
+            }
         },
-        &found.foreign);
+        &found.left, &found.makers);
+    if (whole == WholeWrites::Remove)
+        remove_stale_notes_of(path, aside_folder);
     found.offered = newest_first(offered);
     found.in_use = newest_first(in_use);
     return found;
@@ -254,12 +252,23 @@ QStringList cut_off_copies(const QString& path, const QString& aside_folder)
 bool remove_copies_of_whole_writes(const QString& path, const QString& aside_folder, QStringList* removed,
                                    QString* error)
 {
-    return remove_copies(path, aside_folder, [](bool whole) { return !whole; }, removed, error);
+    const CutOffCopies found = find_cut_off_copies(path, aside_folder, WholeWrites::Remove);
+    if (removed)
+        *removed = found.removed;
+    if (error)
+        *error = found.not_removed;
+    return found.not_removed.isEmpty();
 }
 
 bool remove_cut_off_copies(const QString& path, const QString& aside_folder, QString* error)
 {
-    return remove_copies(path, aside_folder, [](bool) { return false; }, nullptr, error);
+    bool done = true;
+    for_each_left_copy(path, aside_folder, [&](const LeftCopy& copy) {
+        if (!copy.held && !remove_copy(copy, done ? error : nullptr))
+            done = false;
+    });
+    remove_stale_notes_of(path, aside_folder);
+    return done;
 }
 
 }  // namespace platform

@@ -246,6 +246,64 @@ void share_like(int source, int copy)
     ::fchmod(copy, mode_t(shared.owner << 6 | (shared.group & every_named) << 3 | (shared.others & every_named)));
 }
 
+int share_for_reading_like(int source, int copy)
+{
+    share_like(source, copy);
+    struct stat status {};
+    QByteArray list;
+    if (::fstat(copy, &status) != 0)
+        return errno;
+    if (const int code = access_list_of(copy, {}, &list))
+        return code;
+    if (!list.isEmpty()) {
+        Rights rights;
+        if (!rights.read(list))
+            return EINVAL;
+        const auto read_only = [](quint16 perm) { return quint16(perm & ~write_right); };
+        for (auto user = rights.users.begin(); user != rights.users.end(); ++user)
+            user.value() = read_only(user.value());
+        for (auto group = rights.groups.begin(); group != rights.groups.end(); ++group)
+            group.value() = read_only(group.value());
+        rights.group = read_only(rights.group);
+        rights.others = read_only(rights.others);
+        if (rights.mask >= 0)
+            rights.mask = read_only(quint16(rights.mask));
+        const QByteArray bytes = rights.bytes();
+        if (::fsetxattr(copy, access_list_name, bytes.constData(), size_t(bytes.size()), 0) != 0)
+            return errno;
+    }
+    // The system gave the mode the rights of the list.
+    if (::fstat(copy, &status) != 0)
+        return errno;
+    if (::fchmod(copy, status.st_mode & 07777 & ~mode_t(S_IWGRP | S_IWOTH)) != 0)
+        return errno;
+    if (::fstat(copy, &status) != 0)
+        return errno;
+    if (const int code = access_list_of(copy, {}, &list))
+        return code;
+    return writable_by_owner_alone(status, list) ? 0 : EPERM;
+}
+
+bool writable_by_owner_alone(const struct stat& status, const QByteArray& list)
+{
+    Rights rights = Rights::of_mode(status.st_mode);
+    if (!list.isEmpty() && !rights.read(list))
+        return false;
+    // The mask bounds the named entries and the group; "other" stands alone.
+    const auto writes = [&rights](quint16 perm) { return (rights.bounded(perm) & write_right) != 0; };
+    if (writes(rights.group) || (rights.others & write_right) != 0)
+        return false;
+    for (const quint16 perm : qAsConst(rights.users)) {
+        if (writes(perm))
+            return false;
+    }
+    for (const quint16 perm : qAsConst(rights.groups)) {
+        if (writes(perm))
+            return false;
+    }
+    return true;
+}
+
 namespace {
 
 // The groups of user, as the system gives them at login; false when it

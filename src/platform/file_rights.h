@@ -34,6 +34,16 @@ void take_permissions_of(int source, int fd);
 // the source denies reads the copy no more through the copy's group.
 void share_like(int source, int copy);
 
+// share_like, then no one but the copy's owner may write it: a copy others
+// may only read and rely on. The system's error number when the copy could
+// not be made so, 0 when done.
+int share_for_reading_like(int source, int copy);
+
+// Whether nobody but its owner may write the file of that status and
+// access list (as access_list_of gives it): no write for its group, any
+// entry of its list or "other". A list that cannot be read lets nobody be sure.
+bool writable_by_owner_alone(const struct stat& status, const QByteArray& list);
+
 // Whether user may write the file whose status and access list (as
 // access_list_of gives it) these are: root, its owner, and whoever its mode
 // and access list let write it, themselves or through one of their groups,

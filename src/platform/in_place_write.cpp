@@ -12,7 +12,6 @@
 #include <cerrno>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,9 +45,10 @@ QString replaced_meanwhile(const QByteArray& path)
 }
 
 // What a write in place sets aside before it touches the file: a copy of
-// its bytes and the note of what the write holds once finished, held
-// (flock) while the write lasts, so that the clean-up of stale temporaries,
-// and whoever looks for copies left by a write cut off, pass them by.
+// its bytes and the note of it and of what the write holds once finished,
+// held while the write lasts, so that the clean-up of stale temporaries
+// passes them by, and whoever looks for copies left by a write cut off
+// knows a save under way.
 struct SetAside {
     int folder = -1;  // where they lie, held by the write
     QByteArray home;  // that folder, as the system names it
@@ -71,19 +71,20 @@ struct SetAside {
 };
 
 // Copies the bytes of target (the file name of the write to path) into a
-// new file, synced; it keeps a temporary file's name until it has a note:
-// one cut off before is stale, never a version to put back. The system's
-// error number, 0 when done.
+// new file, synced, readable as target is and writable by its maker alone;
+// it keeps a temporary file's name until it has a note: one cut off before
+// is stale, never a version to put back. The system's error number, 0 when
+// done.
 int copy_aside(const QString& path, const QByteArray& name, int target, SetAside* aside)
 {
     int code = 0;
     aside->copy_fd = create_beside(aside->folder, temporary_prefix(name), 0600, &aside->copy, &code);
     if (aside->copy_fd < 0)
         return code;
-    ::flock(aside->copy_fd, LOCK_EX | LOCK_NB);
-    share_like(target, aside->copy_fd);
+    code = share_for_reading_like(target, aside->copy_fd);
     off_t copied = 0;
-    code = copy_over(target, aside->copy_fd, &copied);
+    if (code == 0)
+        code = copy_over(target, aside->copy_fd, &copied);
     if (code == 0)
         code = injected(path, WriteStep::Copy);
     if (code == 0)
@@ -91,40 +92,25 @@ int copy_aside(const QString& path, const QByteArray& name, int target, SetAside
     return code;
 }
 
-// Writes the note of what fd holds beside the copy, then gives the note the
-// copy's letters: a new copy takes its name only then, so that a copy under
-// its name always has its note; a copy put back has its note replaced, as
-// what the write finished holds is now its own bytes (a note not renamed
-// goes), or, where somebody else's file stands under its note's name, takes
-// new letters with its note, that file left as it is. Both names reach the
-// disk before the file is touched. The system's error number, 0 when done.
-int note_aside(const QString& path, const QByteArray& name, int fd, int target, bool putting_back,
-               bool note_name_taken, SetAside* aside)
+// Writes the note of the copy and of what fd holds beside the copy, then
+// gives both the names of a copy and its note, the same letters in each;
+// both names reach the disk before the file is touched. The system's error
+// number, 0 when done.
+int note_aside(const QByteArray& name, int fd, int target, SetAside* aside)
 {
-    FinishedWrite finished;
-    int code = finished_write_of(fd, &finished);
+    CopyNote note;
+    note.name = name;
+    int code = finished_write_of(fd, &note.finished);
+    if (code == 0)
+        code = finished_write_of(aside->copy_fd, &note.copy);
     if (code != 0)
         return code;
-    aside->note_fd = make_note(aside->folder, name, finished, target, &aside->note, &code);
+    aside->note_fd = make_note(aside->folder, name, target, &aside->note, &code);
     if (aside->note_fd < 0)
         return code;
-    if (putting_back) {
-        const QByteArray noted = note_of_copy(name, aside->copy);
-        code = injected(path, WriteStep::Copy);
-        if (code == 0 && note_name_taken)
-            code = rename_noted_copy(aside->folder, name, &aside->copy, &aside->note);
-        else if (code == 0 && ::renameat(aside->folder, aside->note.constData(), aside->folder, noted.constData()) != 0)
-            code = errno;
-        if (code != 0) {
-            ::unlinkat(aside->folder, aside->note.constData(), 0);
-            return code;
-        }
-        aside->note = note_name_taken ? aside->note : noted;
-    } else {
-        code = rename_noted_copy(aside->folder, name, &aside->copy, &aside->note);
-        if (code != 0)
-            return code;
-    }
+    code = rename_noted_copy(aside->folder, aside->note_fd, &note, &aside->copy, &aside->note);
+    if (code != 0)
+        return code;
     if (::fsync(aside->folder) != 0 && errno != EINVAL)
         return errno;
     return 0;
@@ -175,7 +161,8 @@ QString FileWriter::Open::write_over()
         return replaced_meanwhile(shown_path);
 
     // A put-back makes no copy: the copy it puts back holds what the file
-    // will hold, and a copy of the torn file would be offered back later.
+    // will hold, as its note tells; a copy of the torn file would be offered
+    // back later.
     const bool putting_back = !serving.isEmpty();
     SetAside set_aside;
     QString why;
@@ -184,12 +171,17 @@ QString FileWriter::Open::write_over()
         return why;
     set_aside.home = putting_back ? native_folder(serving) : in_place_home();
     set_aside.copy = serving_name;
-    // The put-back holds its copy locked since it opened it.
-    int code = putting_back ? serving_still_named() : copy_aside(path, name, target, &set_aside);
-    if (code == 0)
-        code = note_aside(path, name, fd, target, putting_back, serving_note_foreign, &set_aside);
-    if (putting_back)
-        serving_name = set_aside.copy;
+    int code = 0;
+    if (putting_back) {
+        // The put-back holds its copy under its read lock since it opened it.
+        code = serving_still_named();
+        if (code == 0)
+            code = injected(path, WriteStep::Copy);
+    } else {
+        code = copy_aside(path, name, target, &set_aside);
+        if (code == 0)
+            code = note_aside(name, fd, target, &set_aside);
+    }
     if (code != 0) {
         // The copy this write made goes with its note; a copy put back stays with its own.
         for (const QByteArray& made : {set_aside.copy, set_aside.note}) {
@@ -216,8 +208,12 @@ QString FileWriter::Open::write_over()
         return in_place_failed(code, restored, set_aside.copy_path());
     }
     placed = file_stamp_of_open(target);
-    ::unlinkat(set_aside.folder, set_aside.copy.constData(), 0);
-    ::unlinkat(set_aside.folder, set_aside.note.constData(), 0);
+    if (putting_back) {
+        remove_serving();
+    } else {
+        ::unlinkat(set_aside.folder, set_aside.copy.constData(), 0);
+        ::unlinkat(set_aside.folder, set_aside.note.constData(), 0);
+    }
     ::close(fd);
     fd = -1;
     ::unlinkat(temporary_folder, temporary.constData(), 0);

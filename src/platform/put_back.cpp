@@ -8,15 +8,11 @@
 #include "platform/reasons.h"
 #include "platform/sqlite_files.h"
 
-#include <QElapsedTimer>
 #include <QScopeGuard>
-#include <QThread>
 
-#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,46 +20,21 @@ namespace platform {
 
 namespace {
 
-// How long a put-back, which runs on the window's thread, waits for another
-// program to let go of the copy.
-constexpr int copy_wait_ms = 3000;
-
-// Locks the copy open as fd for the put-back (flock, exclusive): a writer at
-// work holds it so, and any program that can read it may hold it shared.
-// The system's error number, EWOULDBLOCK when it stayed held past the wait.
-int lock_copy(int fd)
-{
-    QElapsedTimer waited;
-    waited.start();
-    int pause_ms = 10;
-    for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return 0;
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK || waited.elapsed() >= copy_wait_ms)
-            return errno;
-        QThread::msleep(unsigned(pause_ms));
-        pause_ms = std::min(pause_ms * 2, 200);
-    }
-}
-
 QString copy_in_use(const QString& copy)
 {
     return tr("la copie est utilisée par un autre programme, qui la tient verrouillée : %1").arg(copy);
 }
 
-QString made_by_another(const QByteArray& copy, uid_t owner)
+QString not_put_back(const QByteArray& entry, uid_t owner, const QString& rule)
 {
-    return shown(copy) + QStringLiteral(" : ")
-           + tr("faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n'est pas remise en place")
-                 .arg(owner);
+    return shown(entry) + QStringLiteral(" (uid %1) : ").arg(owner) + rule + QStringLiteral(" : ")
+           + tr("elle n'est pas remise en place");
 }
 
 }  // namespace
 
 bool put_back_copy(const QString& copy, const QString& path, const QString& aside_folder, QString* error,
-                   bool* in_use)
+                   bool* in_use, const CutOffCopies* found)
 {
     if (in_use)
         *in_use = false;
@@ -77,15 +48,15 @@ bool put_back_copy(const QString& copy, const QString& path, const QString& asid
     if (source < 0)
         return failed(why);
     const auto close_source = qScopeGuard([source] { close_descriptor(source); });
-    // Held until the copy is gone: no other put-back takes it meanwhile.
-    const int code = lock_copy(source);
-    if (code == EWOULDBLOCK) {
+    // A read lock of its own, held until the copy is gone: it conflicts with
+    // a writer's lock alone, and is never waited for.
+    if (!hold_for_reading(source)) {
+        if (errno != EAGAIN)
+            return failed(system_reason(errno) + QStringLiteral(" : ") + copy);
         if (in_use)
             *in_use = true;
         return failed(copy_in_use(copy));
     }
-    if (code != 0)
-        return failed(system_reason(code) + QStringLiteral(" : ") + copy);
     const auto body = [&](int fd, QString* reason) { return copy_from(source, copy, fd, reason); };
     WriteOptions options;
     options.target = WriteTarget::Named;
@@ -96,6 +67,8 @@ bool put_back_copy(const QString& copy, const QString& path, const QString& asid
     options.aside_folder = aside_folder;
     options.put_back = copy;
     options.put_back_fd = source;
+    if (found)
+        options.put_back_makers = found->makers;
     return write_through_temporary(path, body, options, error);
 }
 
@@ -120,18 +93,19 @@ QString FileWriter::Open::find_serving()
     serving_name = native_name(serving);
     if (serving_folder < 0 || !is_copy_of(serving_name, name) || serving_still_named() != 0)
         return refused(EINVAL);
-    // Its bytes become the file's: only one who may write the file made a copy that counts.
+    // Its bytes become the file's: judged as opened, by who may write the
+    // file the write holds.
     struct stat copy {};
-    const CopyMakers makers = existed ? CopyMakers(held, previous) : CopyMakers();
     if (::fstat(serving_fd, &copy) != 0)
         return refused(errno);
-    if (!makers.include(copy.st_uid))
-        return made_by_another(serving, copy.st_uid);
-    // Only a copy of this file's is put back under its note.
-    NoteRead note = NoteRead::None;
-    if (!copy_belongs(serving_folder, serving_name, name, makers, &note))
-        return refused(EINVAL);
-    serving_note_foreign = note == NoteRead::Foreign;
+    std::shared_ptr<const CopyMakers> makers = serving_makers;
+    if (!makers || !existed || !makers->of_file(previous))
+        makers = std::make_shared<const CopyMakers>(existed ? CopyMakers(held, previous) : CopyMakers());
+    judge_copy(serving_folder, serving_name, serving_fd, copy, name, *makers, &serving_judged);
+    if (!serving_judged.failed.isEmpty()) {
+        const QByteArray failing = native_folder(serving) + '/' + serving_judged.failed_entry;
+        return not_put_back(failing, serving_judged.failed_owner, serving_judged.failed);
+    }
     return QString();
 }
 
@@ -146,13 +120,23 @@ int FileWriter::Open::serving_still_named() const
     return 0;
 }
 
+QString FileWriter::Open::serving_bytes_problem()
+{
+    FinishedWrite written;
+    const int code = finished_write_of(fd, &written);
+    if (code != 0)
+        return system_reason(code) + QStringLiteral(" : ") + shown(serving);
+    if (written == serving_judged.noted.copy)
+        return QString();
+    return not_put_back(serving, serving_judged.copy.st_uid, other_bytes());
+}
+
 void FileWriter::Open::remove_serving()
 {
     if (serving_folder < 0)
         return;
-    ::unlinkat(serving_folder, serving_name.constData(), 0);
-    if (!serving_note_foreign)
-        ::unlinkat(serving_folder, note_of_copy(name, serving_name).constData(), 0);
+    remove_if_same(serving_folder, serving_name, serving_judged.copy);
+    remove_if_same(serving_folder, serving_judged.note_name, serving_judged.note);
 }
 
 }  // namespace platform

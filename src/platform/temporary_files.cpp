@@ -12,7 +12,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,6 +93,8 @@ int create_beside(int folder, const QByteArray& prefix, mode_t mode, QByteArray*
         const QByteArray candidate = random_name(prefix);
         const int fd = ::openat(folder, candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
+            // Held from its making: no clean-up of stale files takes it.
+            hold_while_written(fd);
             *made = candidate;
             return fd;
         }
@@ -104,6 +105,46 @@ int create_beside(int folder, const QByteArray& prefix, mode_t mode, QByteArray*
     }
     *code = EEXIST;
     return -1;
+}
+
+namespace {
+
+// An open-file-description lock of type over the whole file open as fd, or
+// the lock that conflicts with it (F_OFD_GETLK).
+int whole_file_lock(int fd, int command, struct flock* lock, short type)
+{
+    *lock = {};
+    lock->l_type = type;
+    lock->l_whence = SEEK_SET;
+    int done;
+    do
+        done = ::fcntl(fd, command, lock);
+    while (done != 0 && errno == EINTR);
+    return done;
+}
+
+}  // namespace
+
+bool hold_while_written(int fd)
+{
+    struct flock lock {};
+    return whole_file_lock(fd, F_OFD_SETLK, &lock, F_WRLCK) == 0;
+}
+
+bool held_by_a_writer(int fd)
+{
+    struct flock lock {};
+    return whole_file_lock(fd, F_OFD_GETLK, &lock, F_RDLCK) == 0 && lock.l_type != F_UNLCK;
+}
+
+bool hold_for_reading(int fd)
+{
+    struct flock lock {};
+    if (whole_file_lock(fd, F_OFD_SETLK, &lock, F_RDLCK) == 0)
+        return true;
+    if (errno == EACCES)
+        errno = EAGAIN;
+    return false;
 }
 
 int rename_to_new_name(int folder, const QByteArray& from, const QByteArray& to)
@@ -140,7 +181,7 @@ QList<QByteArray> temporaries_in(int folder, const QByteArray& prefix)
 namespace {
 
 // Removes entry of folder when it is a regular file of the running user
-// that no writer holds (a writer keeps what it makes locked).
+// that no writer holds (a writer holds what it makes).
 void remove_stale(int folder, const QByteArray& entry)
 {
     // Looked at before it is opened: a link, a pipe or a device is never opened.
@@ -154,7 +195,7 @@ void remove_stale(int folder, const QByteArray& entry)
     struct stat opened {};
     struct stat now {};
     if (::fstat(fd, &opened) == 0 && opened.st_dev == standing.st_dev && opened.st_ino == standing.st_ino
-        && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        && !held_by_a_writer(fd)
         && ::fstatat(folder, entry.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == opened.st_dev
         && now.st_ino == opened.st_ino)
         ::unlinkat(folder, entry.constData(), 0);

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -76,9 +77,22 @@ QByteArray random_name(const QByteArray& prefix);
 int rename_to_new_name(int folder, const QByteArray& from, const QByteArray& to);
 
 // Makes a new file of a random name that starts with prefix in folder, open
-// for reading and writing; its descriptor, or -1 with the system's error
-// number in *code.
+// for reading and writing and held by its writer (hold_while_written); its
+// descriptor, or -1 with the system's error number in *code.
 int create_beside(int folder, const QByteArray& prefix, mode_t mode, QByteArray* made, int* code);
+
+// Marks the file open as fd (for writing) as being written: an
+// open-file-description write lock over the whole file, which needs the
+// file open for writing and which no close of another descriptor of it
+// drops. False when the system refused it.
+bool hold_while_written(int fd);
+// Whether a writer holds the file open as fd (hold_while_written, or any
+// write lock): a read lock of fd's own would conflict. Read locks and
+// flock of other programs are no writer's.
+bool held_by_a_writer(int fd);
+// Takes a read lock of fd's own over the whole file (open-file-description),
+// without waiting: false with EAGAIN in errno when a writer holds it.
+bool hold_for_reading(int fd);
 
 // The names in folder of the temporary files of that prefix (or of the
 // copies, for the copies' prefix), whatever they are.
@@ -86,46 +100,93 @@ QList<QByteArray> temporaries_in(int folder, const QByteArray& prefix);
 
 // Removes the temporary files of that prefix a writer left in folder when
 // it was killed: regular files of the running user only, and only those no
-// writer holds (a writer keeps its temporary locked until it is renamed).
+// writer holds (a writer holds what it makes until it is renamed or gone).
 void remove_stale_temporaries(int folder, const QByteArray& prefix);
 // Removes, alike, the notes of copies of the target name in folder whose
 // copy is gone.
 void remove_stale_notes(int folder, const QByteArray& name);
 
-// --- The notes of the copies of writes in place (copy_notes.cpp) ------------
+// --- The copies of writes in place and their notes (copy_notes.cpp) ---------
+//
+// Where they lie: the folder of a shared file, or its backup folder, which a
+// team may leave open to every user without the sticky bit. There, a user
+// who may not write the file but may write the folder can create, rename,
+// hard-link, replace and remove any entry, write any file there whose mode
+// or access list lets them, and take a read lock or a flock on any file
+// they may read. Each rule below answers one of those powers:
+// - the program makes a copy and its note writable by their maker alone, who
+//   may write the file (readable as the file is, so that its owner and its
+//   other writers may put the copy back): nobody else changes their bytes;
+// - a note counts only as a regular file with one link (no second name of
+//   another file linked there), owned by the running user or one who may
+//   write the file, writable by its owner alone, that names the file's whole
+//   name, the copy's letters and the copy's size and digest: a writer's file
+//   renamed or linked under its name, or a writer's note of another copy or
+//   another file, fails one of those;
+// - a copy counts only under a note that counts, as a regular file with one
+//   link, owned by its note's owner, writable by them alone, holding the
+//   bytes its note tells, as read on the descriptor a put-back then reads:
+//   the bytes written into the file are those and no others;
+// - a save under way holds its copy with a write lock (hold_while_written),
+//   which needs the copy open for writing, which only its maker may do: it
+//   is the only lock looked for, and nothing waits for it;
+// - whatever else stands under those names is never offered, put back,
+//   removed, nor taken to pass over a copy: it is named with its owner and
+//   the rule it fails, and left as it is.
+// Digests are BLAKE2b of 256 bits: a writer may save bytes that another user
+// chose (a catalog that user may also write), so the digest must hold
+// against bytes made to collide.
 
-// What a write in place holds once it has written every byte: written down
-// beside its copy before the file is touched, so that a write cut off after
-// its last byte is told from one cut off before.
+// What a file holds: its size and digest.
 struct FinishedWrite {
     qint64 size = 0;
     QByteArray digest;
+    bool operator==(const FinishedWrite& other) const { return size == other.size && digest == other.digest; }
+};
+
+// The digest of bytes given piece by piece.
+class BytesDigest {
+public:
+    BytesDigest();
+    void add(const char* bytes, qint64 size);
+    // What was given, all in all.
+    FinishedWrite done();
+
+private:
+    QByteArray m_state;
+    qint64 m_size = 0;
 };
 
 // The size and digest of the bytes of fd from its start; the system's
 // error number, 0 when read.
 int finished_write_of(int fd, FinishedWrite* finished);
 
-// Makes the note of a copy of the target name in folder under a temporary
-// name (*made), written, readable as the file open as share_from and
-// synced: the target's whole name and what the finished write holds. Its
-// descriptor, locked while the writer holds it, or -1 with the system's
-// error number in *code.
-int make_note(int folder, const QByteArray& name, const FinishedWrite& finished, int share_from, QByteArray* made,
-              int* code);
+// What the note beside a copy says.
+struct CopyNote {
+    QByteArray name;         // the whole name of the file the copy was made of
+    QByteArray letters;      // the copy's
+    FinishedWrite copy;      // what the copy holds
+    FinishedWrite finished;  // what the file holds once the write finished
+};
 
-// Gives the note and the copy of a write in place over the target name,
-// made under temporary names in folder, the names of a copy and its note,
-// the same letters in both, never over another entry: the note first, so
-// that a copy under its name always has its note. The system's error number,
-// 0 when done (*copy and *note then hold the new names).
-int rename_noted_copy(int folder, const QByteArray& name, QByteArray* copy, QByteArray* note);
+// Makes the note of a copy under a temporary name (*made) in folder, empty
+// for now, readable as the file open as share_from and writable by its
+// maker alone; rename_noted_copy writes it. Its descriptor, held while the
+// writer holds it, or -1 with the system's error number in *code.
+int make_note(int folder, const QByteArray& name, int share_from, QByteArray* made, int* code);
+
+// Gives the note (open as note_fd) and the copy of a write in place, made
+// under temporary names in folder, the names of a copy and its note, the
+// same letters in both, never over another entry: the note is written
+// with those letters and synced, then takes its name, then the copy, so
+// that a copy under its name always has its note. The system's error
+// number, 0 when done (*copy and *note then hold the new names, and
+// note->letters the letters).
+int rename_noted_copy(int folder, int note_fd, CopyNote* note, QByteArray* copy, QByteArray* note_name);
 
 // Who may have made a copy, or a note, that counts for a file: the running
-// user, and whoever may write that file (user_may_write of file_rights.h).
-// A folder others may write may hold anything under those names: what
-// anybody else made is never offered, put back, nor taken to tell whether a
-// copy may go.
+// user, and whoever may write that file (user_may_write of file_rights.h),
+// each user looked up once.
 class CopyMakers {
 public:
     // The running user only: the file could not be judged.
@@ -135,6 +196,8 @@ public:
     CopyMakers(int fd, const struct stat& status);
 
     bool include(uid_t owner) const;
+    // Whether they are those of the file of that status.
+    bool of_file(const struct stat& status) const;
 
 private:
     bool m_judged = false;
@@ -144,23 +207,33 @@ private:
     mutable QHash<uid_t, bool> m_seen;
 };
 
-// What stands under the name of a copy's note.
-enum class NoteRead {
-    Read,     // a note a maker made, read
-    None,     // nothing, or nothing that reads as a note
-    Foreign,  // a file somebody else made: *owner tells who
+// A copy of a file judged by the rules above.
+struct JudgedCopy {
+    QByteArray note_name;     // its note's entry, in the copy's folder
+    struct stat copy {};      // the copy as opened
+    struct stat note {};      // its note as read
+    CopyNote noted;
+    // The rule it fails and the entry that fails it (the copy or its note),
+    // with that entry's owner; empty when it counts.
+    QString failed;
+    QByteArray failed_entry;
+    uid_t failed_owner = 0;
 };
 
-// Reads the note entry of folder: the name of the file it was made for and
-// what the write finished holds.
-NoteRead read_note(int folder, const QByteArray& entry, const CopyMakers& makers, QByteArray* name,
-                   FinishedWrite* finished, uid_t* owner = nullptr);
+// Judges the copy entry of folder, open as fd (-1 when it could not be
+// opened, status then being what stands there), as a copy of the file of
+// that whole name made by makers, its note read: all but its bytes, which
+// the caller reads (copy_holds). judged->failed says which rule it fails.
+void judge_copy(int folder, const QByteArray& entry, int fd, const struct stat& status, const QByteArray& name,
+                const CopyMakers& makers, JudgedCopy* judged);
+// Whether the copy open as fd holds the bytes its note tells.
+bool copy_holds(int fd, const CopyNote& noted);
+// Why a copy does not hold the bytes its note tells.
+QString other_bytes();
 
-// Whether the copy entry of folder is one of the target name's: its note
-// names that file, or it has no note of a maker's and its name holds the
-// target's whole. *note, when given, gets what stands under its note's name.
-bool copy_belongs(int folder, const QByteArray& entry, const QByteArray& name, const CopyMakers& makers,
-                  NoteRead* note = nullptr);
+// Removes the entry of folder only while it is the file judged; the
+// system's error number, 0 when removed or gone.
+int remove_if_same(int folder, const QByteArray& entry, const struct stat& judged);
 
 // --- Temporaries removed when a signal ends the program (write_signals.cpp) --
 
@@ -212,12 +285,14 @@ struct FileWriter::Open {
     // copy of a write in place, which makes none, and goes with its note
     // once the file holds its bytes. Empty for any other write.
     QByteArray serving;
-    // That copy as the put-back opened and locked it: its caller's.
+    // That copy as the put-back opened it, under its read lock: its caller's.
     int serving_fd = -1;
     int serving_folder = -1;  // folder, aside or -1
     QByteArray serving_name;
-    // What stands under the name of its note is somebody else's: left as it is.
-    bool serving_note_foreign = false;
+    // The copy as judged, with its note.
+    JudgedCopy serving_judged;
+    // Who may have made a copy that counts, when the caller judged them already.
+    std::shared_ptr<const CopyMakers> serving_makers;
 
     ~Open();
 
@@ -233,24 +308,29 @@ struct FileWriter::Open {
     int in_place_folder(QString* why);
     QByteArray in_place_home() const;
 
-    // Finds the copy a write puts back among the target's copies, made by
-    // one who may write the target; the reason when it is none of them.
+    // Finds the copy a write puts back among the target's copies and judges
+    // it by the rules of the copies; the reason when it is none that counts.
     // (put_back.cpp)
     QString find_serving();
     // The system's error number when the copy put back no longer stands at
     // its name, 0 when it does.
     int serving_still_named() const;
-    // Removes the copy put back, then its note (not a note somebody else made).
+    // Why the temporary file does not hold the bytes the copy put back's
+    // note tells, read from it once written; empty when it does.
+    QString serving_bytes_problem();
+    // Removes the copy put back, then its note, each only while it is the
+    // file judged.
     void remove_serving();
 
     // Writes the temporary's bytes over the file judged at the start, never
     // through a link: its inode, owner, access list and hard links stay.
     // A copy of its bytes is made and synced first, beside it or in the
-    // aside folder, readable as the file is, with a note of what the write
-    // will have written, and held (flock) while the write lasts; once the
-    // file is touched, a failure puts those bytes back where it can, and the
-    // reason names the copy, which is kept. A write that puts a copy back
-    // makes none: its note tells the copy's own bytes.
+    // aside folder, readable as the file is and writable by its maker
+    // alone, with a note of it and of what the write will have written,
+    // both held while the write lasts; once the file is touched, a failure
+    // puts those bytes back where it can, and the reason names the copy,
+    // which is kept. A write that puts a copy back makes none: the copy
+    // and its note stay as they are until the file holds its bytes.
     QString write_over();
 };
 
@@ -270,10 +350,12 @@ struct WriteOptions {
     bool replaces_name_only = false;
     FileStamp* placed = nullptr;
     QString aside_folder;
-    // A copy a write in place left, whose bytes the write puts back, and
-    // its descriptor, locked: see FileWriter::Open::serving.
+    // A copy a write in place left, whose bytes the write puts back, its
+    // descriptor under its read lock, and who may have made it when already
+    // judged: see FileWriter::Open::serving.
     QString put_back;
     int put_back_fd = -1;
+    std::shared_ptr<const CopyMakers> put_back_makers;
 };
 
 // The one write protocol: body fills a temporary file beside path, whose

@@ -15,7 +15,6 @@
 #include <cstdio>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -89,8 +88,6 @@ QString FileWriter::Open::start(const QString& target_path, WriteTarget target)
     fd = create_beside(temporary_folder, prefix, replacing ? 0600 : 0666, &temporary, &code);
     if (fd < 0)
         return system_reason(code) + QStringLiteral(" : ") + shown(in_place ? in_place_home() : folder_native);
-    // Held while it is written: the clean-up of stale temporaries leaves it.
-    ::flock(fd, LOCK_EX | LOCK_NB);
     pending = pending_add(temporary_folder, temporary);
     if (replacing) {
         if (!in_place)
@@ -241,6 +238,7 @@ bool write_through_temporary(const QString& path, const WriteBody& body, const W
         file.aside_native = QFile::encodeName(QDir::cleanPath(options.aside_folder));
     file.serving = QFile::encodeName(options.put_back);
     file.serving_fd = options.put_back_fd;
+    file.serving_makers = options.put_back_makers;
     const auto failed = [&](const QString& reason) {
         if (error)
             *error = reason;
@@ -257,6 +255,11 @@ bool write_through_temporary(const QString& path, const WriteBody& body, const W
         return failed(why);
     if (code != 0)
         return failed(system_reason(code));
+    if (!file.serving.isEmpty()) {
+        problem = file.serving_bytes_problem();
+        if (!problem.isEmpty())
+            return failed(problem);
+    }
     if (options.before_rename)
         options.before_rename(file.fd, file.existed && file.check_access);
     problem = file.finish();

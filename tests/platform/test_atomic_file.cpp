@@ -13,6 +13,7 @@
 #include "support/unusual_files.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -104,41 +105,63 @@ bool share_with_ordinary_user(const QString& test_folder, const QString& path, i
            && testsupport::add_access(path, "u:65534:rw").isEmpty();
 }
 
-// A catalog of uid 4243, mode 644, in a folder of 4243's where nobody else
-// makes files, shared with the ordinary user (its saver) through its access
-// list; its backup folder open to every user, without the sticky bit, as a
-// team's folder may be. 4244 may read the catalog, not write it. False when
-// one of them could not be made so.
-bool share_with_a_backup_folder_open_to_all(const QString& test_folder, const QString& path,
-                                            const QString& backup)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).path());
-    return testsupport::give_to_ordinary_user(test_folder)
-           && ::chmod(QFile::encodeName(test_folder).constData(), 0755) == 0
-           && ::chown(folder.constData(), 4243, 4243) == 0 && ::chmod(folder.constData(), 0755) == 0
-           && ::chown(QFile::encodeName(path).constData(), 4243, 4243) == 0
-           && ::chmod(QFile::encodeName(path).constData(), 0644) == 0
-           && testsupport::add_access(path, "u:65534:rw").isEmpty()
-           && ::chown(QFile::encodeName(backup).constData(), 4243, 4243) == 0
-           && ::chmod(QFile::encodeName(backup).constData(), 0777) == 0;
-}
-
-// A shared catalog (share_with_a_backup_folder_open_to_all) that the
-// ordinary user's write of "new" in place, killed while its bytes went over
-// it, left torn, with the saver's copy in the backup folder.
-struct TornSharedCatalog {
+// Files of uid 4243 in a folder of 4243's where nobody else makes files,
+// as a team shares them: Cat.xml (mode 644) shared with the ordinary user
+// (a saver of it) through its access list, which 4244 may read, not write;
+// B.xml shared alike with the ordinary user and 4244; P.xml (mode 600)
+// shared with the ordinary user only, which 4244 may not even read; the
+// display file of Cat.xml, mode 666. The backup and settings folders are
+// open to every user, without the sticky bit, as a team's folder may be.
+struct SharedFiles {
     QTemporaryDir dir;
-    QString path = dir.path() + "/shared/Cat.xml";
-    QString backup = dir.path() + "/shared/backup/";
+    QString shared = dir.path() + "/shared/";
+    QString path = shared + "Cat.xml";
+    QString backup = shared + "backup/";
+    QString display = shared + "TQE_settings/Cat_display.xml";
     QByteArray old = "old version, longer than the new one";
     QByteArray torn = "new" + old.mid(3);
 
-    // Empty when it stands so, else why not.
+    // What the file named name holds: each its own bytes, all of one size,
+    // so that only a digest tells them apart.
+    QByteArray bytes_of(const QString& name) const
+    {
+        return name == "Cat.xml" ? old : name == "B.xml" ? old.toUpper() : old.toLower().replace('o', '0');
+    }
+
+    // Empty when they stand so, else why not.
     QString make()
     {
-        if (!testsupport::write_file(path, old) || !QDir().mkpath(backup)
-            || !share_with_a_backup_folder_open_to_all(dir.path(), path, backup))
-            return "not shared: " + path;
+        const QList<QPair<QString, QString>> files{{"Cat.xml", "644 u:65534:rw"},
+                                                   {"B.xml", "644 u:65534:rw,u:4244:rw"},
+                                                   {"P.xml", "600 u:65534:rw"},
+                                                   {"TQE_settings/Cat_display.xml", "666"}};
+        if (!QDir().mkpath(backup) || !QDir().mkpath(shared + "TQE_settings")
+            || !testsupport::give_to_ordinary_user(dir.path())
+            || ::chmod(QFile::encodeName(dir.path()).constData(), 0755) != 0)
+            return "not made: " + shared;
+        for (const auto& file : files) {
+            const QByteArray native = QFile::encodeName(shared + file.first);
+            const QStringList rights = file.second.split(' ');
+            if (!testsupport::write_file(shared + file.first, bytes_of(file.first))
+                || ::chown(native.constData(), 4243, 4243) != 0
+                || ::chmod(native.constData(), mode_t(rights.at(0).toInt(nullptr, 8))) != 0
+                || (rights.size() > 1 && !testsupport::add_access(shared + file.first, rights.at(1)).isEmpty()))
+                return "not shared: " + file.first;
+        }
+        for (const QString& folder : {shared, backup, shared + "TQE_settings"}) {
+            const QByteArray native = QFile::encodeName(folder);
+            if (::chown(native.constData(), 4243, 4243) != 0
+                || ::chmod(native.constData(), folder == shared ? 0755 : 0777) != 0)
+                return "not shared: " + folder;
+        }
+        return QString();
+    }
+
+    // The ordinary user's write of "new" over the file named name, killed
+    // while its bytes went over it in place, leaves it torn, with the
+    // saver's copy and note in the backup folder; empty when it does.
+    QString cut_off(const QString& name)
+    {
         platform::set_write_fault([](const QString&, platform::WriteStep step) {
             if (step == platform::WriteStep::InPlace)
                 ::raise(SIGKILL);
@@ -146,12 +169,35 @@ struct TornSharedCatalog {
         });
         const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
         const QByteArray killed = testsupport::run_as_ordinary_user([&] {
-            platform::write_file_atomic(path, "new", nullptr, {}, nullptr, backup);
+            platform::write_file_atomic(shared + name, "new", nullptr, {}, nullptr, backup);
             return QByteArray("not cut off");
         });
         if (killed != "child killed by signal 9")
             return QString::fromUtf8(killed);
-        return testsupport::read_file(path) == torn ? QString() : "not torn: " + path;
+        return testsupport::read_file(shared + name) == "new" + bytes_of(name).mid(3) ? QString() : "not torn: " + name;
+    }
+
+    // The copy the cut-off write of name left, and its note.
+    QString copy_of(const QString& name) const
+    {
+        for (const QString& entry : QDir(backup).entryList({name + ".~quillon-backup-*"}, QDir::Files | QDir::System))
+            return backup + entry;
+        return QString();
+    }
+    static QString note_of(const QString& copy)
+    {
+        return QString(copy).replace(".~quillon-backup-", ".~quillon-note-");
+    }
+
+    // The names of the copies and notes in the backup folder.
+    QList<QByteArray> copies_and_notes() const
+    {
+        QList<QByteArray> found;
+        for (const QByteArray& entry : raw_entries(backup)) {
+            if (entry.contains("~quillon-backup-") || entry.contains("~quillon-note-"))
+                found << entry;
+        }
+        return found;
     }
 };
 
@@ -1285,11 +1331,11 @@ private Q_SLOTS:
     // A write in place cut off (its writer killed while the bytes go over
     // the file) leaves the file torn, and its copy with its note, which the
     // clean-up of stale temporaries never takes. cut_off_copies finds it, and
-    // an older one beside the file, newest first, but no link, pipe or copy
-    // that a writer at work holds. Put back, the file has its bytes again, as
-    // the write keeps them, and the copy put back goes with its note;
-    // remove_cut_off_copies takes the copies left and a note whose copy is
-    // gone, and nothing else.
+    // an older one beside the file, newest first, but no link, pipe, copy
+    // without its note, or copy a writer at work holds. Put back, the file
+    // has its bytes again, as the write keeps them, and the copy put back
+    // goes with its note; remove_cut_off_copies takes the copies left and a
+    // note whose copy is gone, and nothing else.
     void cut_off_write_in_place_found_again()
     {
         QTemporaryDir dir;
@@ -1300,8 +1346,13 @@ private Q_SLOTS:
         const QByteArray old = "old version, longer than the new one";
         QVERIFY(QDir().mkpath(shared) && QDir().mkpath(work));
         QVERIFY(testsupport::write_file(path, old));
-        QVERIFY(testsupport::write_file(shared + "Cat.xml.~quillon-backup-Older123", "older"));
-        QVERIFY(testsupport::write_file(shared + "Cat.xml.~quillon-backup-HeldHeld", "a writer's"));
+        // Copies with their notes, as an earlier write of the saver's left them.
+        for (const QByteArray& letters : {QByteArray("Older123"), QByteArray("HeldHeld")}) {
+            QVERIFY(testsupport::write_file(shared + "Cat.xml.~quillon-backup-" + letters, letters));
+            QVERIFY(testsupport::write_file(shared + "Cat.xml.~quillon-note-" + letters,
+                                            testsupport::copy_note_for("Cat.xml", letters, letters, "x")));
+        }
+        QVERIFY(testsupport::write_file(shared + "Cat.xml.~quillon-backup-Bare1234", "a copy without its note"));
         QVERIFY(testsupport::write_file(shared + "Cat.xml.~quillon-note-Stale123", "a note without its copy"));
         QVERIFY(testsupport::make_link(shared + "Cat.xml.~quillon-backup-Linked12", "Cat.xml"));
         QVERIFY(testsupport::make_special_file(shared + "Cat.xml.~quillon-backup-PipePipe",
@@ -1336,14 +1387,26 @@ private Q_SLOTS:
                  raw_entries(work).join(' ').constData());
         const QString copy = work + QFile::decodeName(copy_name);
         QCOMPARE(testsupport::read_file(copy), old);
-        // Read by whom the file is read, no more.
-        QCOMPARE(testsupport::access_of(copy), QString("owner: 65534 | group: 65534 | user::rw- | user:4243:r-- | "
-                                                       "user:65534:rw- | group::--- | group:4243:r-- | mask::rw- | "
-                                                       "other::---"));
+        QCOMPARE(testsupport::read_file(work + QFile::decodeName(note_name)),
+                 testsupport::copy_note_for("Cat.xml", copy_name.right(8), old, "new"));
+        // Read by whom the file is read, no more, and written by its maker alone.
+        const QString read_only = "owner: 65534 | group: 65534 | user::rw- | user:4243:r-- | user:65534:r-- | "
+                                  "group::--- | group:4243:r-- | mask::r-- | other::---";
+        QCOMPARE(testsupport::access_of(copy), read_only);
+        QCOMPARE(testsupport::access_of(work + QFile::decodeName(note_name)), read_only);
 
-        QFile held(shared + "Cat.xml.~quillon-backup-HeldHeld");
-        QVERIFY(held.open(QIODevice::ReadOnly) && ::flock(held.handle(), LOCK_EX | LOCK_NB) == 0);
-        QCOMPARE(platform::cut_off_copies(path, work), QStringList({copy, shared + "Cat.xml.~quillon-backup-Older123"}));
+        const testsupport::LockHolder writer(testsupport::ordinary_uid, shared + "Cat.xml.~quillon-backup-HeldHeld",
+                                             testsupport::HeldAs::Writer);
+        QVERIFY(writer.holds());
+        const platform::CutOffCopies found = platform::find_cut_off_copies(path, work);
+        QCOMPARE(found.offered, QStringList({copy, shared + "Cat.xml.~quillon-backup-Older123"}));
+        QCOMPARE(found.in_use, QStringList({shared + "Cat.xml.~quillon-backup-HeldHeld"}));
+        QCOMPARE(found.left,
+                 QStringList({"sans note : " + shared + "Cat.xml.~quillon-backup-Bare1234 (uid 65534)",
+                              "ce n'est pas un fichier ordinaire à un seul nom : " + shared
+                                  + "Cat.xml.~quillon-backup-Linked12 (uid 65534)",
+                              "ce n'est pas un fichier ordinaire à un seul nom : " + shared
+                                  + "Cat.xml.~quillon-backup-PipePipe (uid 65534)"}));
 
         // The next write cleans up its stale temporary, and fails: the copy stays.
         platform::set_write_fault([](const QString&, platform::WriteStep step) {
@@ -1369,8 +1432,9 @@ private Q_SLOTS:
                  QString("done"));
         QCOMPARE(raw_entries(work), QList<QByteArray>());
         QCOMPARE(raw_entries(shared),
-                 QList<QByteArray>({"Cat.xml", "Cat.xml.~quillon-backup-HeldHeld", "Cat.xml.~quillon-backup-Linked12",
-                                    "Cat.xml.~quillon-backup-PipePipe"}));
+                 QList<QByteArray>({"Cat.xml", "Cat.xml.~quillon-backup-Bare1234", "Cat.xml.~quillon-backup-HeldHeld",
+                                    "Cat.xml.~quillon-backup-Linked12", "Cat.xml.~quillon-backup-PipePipe",
+                                    "Cat.xml.~quillon-note-HeldHeld"}));
     }
 
     // Two files of one folder whose names share the part of them that the
@@ -1442,165 +1506,250 @@ private Q_SLOTS:
         QCOMPARE(copies_left, noted ? 1 : 2);
     }
 
-    // In a backup folder any user may write, what somebody who may not
-    // write the catalog (4244) leaves under the names of its copies and
-    // notes counts for nothing: never offered, even as the newest, never put
-    // back, never taken to tell that a copy may go. It is named with its
-    // owner and left as it is. The copy the saver (a writer through the
-    // access list) left stays offered to the saver and to the catalog's
-    // owner, even once 4244 replaced its note by one that says the torn
-    // catalog is whole, and the owner puts it back.
-    void only_copies_a_writer_made_count_data()
+    // In the backup folder of shared files, open to every user, 4244 (who
+    // may read Cat.xml but not write it) can rename, link and write there
+    // what its rights let it: a writer's copy of another file, with or
+    // without its note, a writer's file any user may write, a second name
+    // of one. None of it is offered for Cat.xml, nor put back, nor taken to
+    // pass over the saver's copy: it is named with the rule it fails and
+    // left as it is. The copies the program makes are written by their
+    // maker alone: 4244 cannot change the bytes of one it renamed.
+    void what_a_reader_leaves_never_counts_data()
     {
         QTest::addColumn<QString>("planted");
-        QTest::newRow("a copy without a note") << "copy";
-        QTest::newRow("a copy with its note") << "copy and note";
-        QTest::newRow("the saver's note replaced") << "note";
+        QTest::addColumn<QString>("rule");  // the rule the planted entry fails, its path and owner following
+        QTest::addColumn<bool>("cut_off");  // Cat.xml is torn, its saver's copy beside it
+        QTest::newRow("B's copy renamed and written") << "B copy" << "sans note" << false;
+        QTest::newRow("B's copy renamed with its note") << "B copy and note" << "sa note est celle d'un autre fichier"
+                                                        << false;
+        QTest::newRow("P's copy renamed") << "P copy" << "sans note" << false;
+        QTest::newRow("P's copy renamed with its note") << "P copy and note" << "sa note est celle d'un autre fichier"
+                                                        << false;
+        QTest::newRow("a file anyone may write renamed and written")
+            << "display renamed" << "d'autres utilisateurs que son auteur peuvent la modifier" << false;
+        QTest::newRow("a second name of a file anyone may write")
+            << "display linked" << "ce n'est pas un fichier ordinaire à un seul nom" << false;
+        QTest::newRow("4244's copy and note")
+            << "own copy" << "faite par un utilisateur qui ne peut pas écrire le fichier" << false;
+        QTest::newRow("B's copy in place of the saver's copy")
+            << "B copy over" << "elle ne contient pas ce que sa note indique" << true;
+        QTest::newRow("the saver's note replaced by 4244's")
+            << "note replaced" << "sa note : faite par un utilisateur qui ne peut pas écrire le fichier" << true;
+        QTest::newRow("the saver's note of another copy")
+            << "note renamed" << "sa note est celle d'une autre copie" << true;
     }
-    void only_copies_a_writer_made_count()
+    void what_a_reader_leaves_never_counts()
     {
         QFETCH(QString, planted);
-        TornSharedCatalog shared;
-        SKIP_WITHOUT_ACCESS_LISTS(shared.dir.path());
-        QCOMPARE(shared.make(), QString());
-        const QString& path = shared.path;
-        const QString& backup = shared.backup;
-        const QByteArray& torn = shared.torn;
-        QString copy;
-        for (const QByteArray& entry : raw_entries(backup))
-            copy = entry.contains(".~quillon-backup-") ? backup + QFile::decodeName(entry) : copy;
-        const QString note = backup + "Cat.xml.~quillon-note-" + copy.right(8);
-        QVERIFY(QFile::exists(note));
-
-        const QString evil = backup + "Cat.xml.~quillon-backup-EVILEVIL";
-        const QString evil_note = backup + "Cat.xml.~quillon-note-EVILEVIL";
-        QStringList foreign;
-        if (planted == "note") {
-            QVERIFY(QFile::remove(note));
-            QCOMPARE(testsupport::written_by(4244, {{note, testsupport::copy_note_for("Cat.xml", torn)}}),
-                     QByteArray("written"));
-            foreign << note + " (uid 4244)";
-        } else {
-            QList<QPair<QString, QByteArray>> files{{evil, "4244's catalog"}};
-            if (planted == "copy and note")
-                files.append({evil_note, testsupport::copy_note_for("Cat.xml", "4244's catalog after a save")});
-            QCOMPARE(testsupport::written_by(4244, files), QByteArray("written"));
-            // The newest of all.
-            const struct timespec later[2] = {{2000000000, 0}, {2000000000, 0}};
-            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(evil).constData(), later, 0) == 0);
-            foreign << evil + " (uid 4244)";
+        QFETCH(QString, rule);
+        QFETCH(bool, cut_off);
+        SharedFiles files;
+        SKIP_WITHOUT_ACCESS_LISTS(files.dir.path());
+        QCOMPARE(files.make(), QString());
+        const QString& backup = files.backup;
+        if (planted.startsWith("B copy"))
+            QCOMPARE(files.cut_off("B.xml"), QString());
+        if (planted.startsWith("P copy"))
+            QCOMPARE(files.cut_off("P.xml"), QString());
+        QString saver_copy;
+        if (cut_off) {
+            QCOMPARE(files.cut_off("Cat.xml"), QString());
+            saver_copy = files.copy_of("Cat.xml");
         }
-        // The copies and notes there; a write's clean-up may take the
-        // temporary file of the save killed.
-        const auto copies_and_notes = [&] {
-            QList<QByteArray> found;
-            for (const QByteArray& entry : raw_entries(backup)) {
-                if (entry.contains("~quillon-backup-") || entry.contains("~quillon-note-"))
-                    found << entry;
-            }
-            return found;
-        };
-        const QList<QByteArray> planted_entries = copies_and_notes();
+        const QString other_copy = files.copy_of(planted.startsWith("P") ? "P.xml" : "B.xml");
+        const QString planted_copy = planted == "note renamed" ? backup + "Cat.xml.~quillon-backup-RENAMED1"
+                                     : cut_off                 ? saver_copy
+                                                               : backup + "Cat.xml.~quillon-backup-PLANTED1";
+        const QString planted_note = SharedFiles::note_of(planted_copy);
 
-        // Lines: what the copies of a whole write removed, what is offered,
-        // what is named as somebody else's.
+        // What 4244 does, as a child of its own: "done", else why not.
+        const QByteArray done = testsupport::run_as_user(4244, 4244, [&]() -> QByteArray {
+            const auto moved = [](const QString& from, const QString& to) {
+                return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+            };
+            if (planted == "own copy")
+                return testsupport::write_file(planted_copy, "4244's catalog")
+                               && testsupport::write_file(planted_note,
+                                                          testsupport::copy_note_for("Cat.xml", "PLANTED1",
+                                                                                     "4244's catalog", "x"))
+                           ? "done"
+                           : "not written";
+            if (planted == "display linked")
+                return ::link(QFile::encodeName(files.display).constData(), QFile::encodeName(planted_copy).constData())
+                               == 0
+                           ? "done"
+                           : "not linked";
+            if (planted == "note replaced")
+                return QFile::remove(planted_note)
+                               && testsupport::write_file(planted_note,
+                                                          testsupport::copy_note_for("Cat.xml", planted_copy.right(8).toUtf8(),
+                                                                                     files.old, files.torn))
+                           ? "done"
+                           : "not replaced";
+            if (planted == "note renamed")
+                return moved(SharedFiles::note_of(saver_copy), planted_note) && moved(saver_copy, planted_copy)
+                           ? "done"
+                           : "not renamed";
+            const QString from = planted.startsWith("display") ? files.display : other_copy;
+            if (!moved(from, planted_copy))
+                return "not renamed";
+            if (planted.endsWith("and note") && !moved(SharedFiles::note_of(other_copy), planted_note))
+                return "note not renamed";
+            // What its rights let it write there.
+            const int fd = ::open(QFile::encodeName(planted_copy).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            const bool written = fd >= 0 && ::write(fd, "4244's bytes", 12) == 12;
+            if (fd >= 0)
+                ::close(fd);
+            return written == (planted == "display renamed") ? "done" : "written: " + QByteArray::number(written);
+        });
+        QCOMPARE(done, QByteArray("done"));
+        const QByteArray on_disk = testsupport::read_file(files.path);
+        const QList<QByteArray> planted_entries = files.copies_and_notes();
+        const QString failing = rule.startsWith("sa note") ? planted_note : planted_copy;
+        uid_t owner = 65534;
+        if (planted == "own copy" || planted == "note replaced")
+            owner = 4244;
+        else if (planted.startsWith("display"))
+            owner = 4243;
+        const QString left = rule + " : " + failing + QStringLiteral(" (uid %1)").arg(owner);
+
+        // Lines: what was removed, offered, in use, and left as it is; then a
+        // put-back of the planted copy.
         const auto looked_at_by = [&](uid_t user) {
             return QString::fromUtf8(testsupport::run_as_user(user, user, [&] {
-                QStringList removed;
-                platform::remove_copies_of_whole_writes(path, backup, &removed);
-                const platform::CutOffCopies found = platform::find_cut_off_copies(path, backup);
-                return (removed.join(' ') + " | " + found.offered.join(' ') + " | " + found.in_use.join(' ') + " | "
-                        + found.foreign.join(' '))
+                const platform::CutOffCopies found =
+                    platform::find_cut_off_copies(files.path, backup, platform::WholeWrites::Remove);
+                QString error;
+                const bool put_back = platform::put_back_copy(planted_copy, files.path, backup, &error, nullptr, &found);
+                return (found.removed.join(' ') + " | " + found.offered.join(' ') + " | " + found.in_use.join(' ')
+                        + " | " + found.left.filter(planted_copy.right(8)).join(' ') + " | "
+                        + (put_back ? QStringLiteral("put back") : error))
                     .toUtf8();
             }));
         };
-        const QString expected = " | " + copy + " |  | " + foreign.join(' ');
-        QCOMPARE(looked_at_by(testsupport::ordinary_uid), expected);
-        QCOMPARE(looked_at_by(4243), expected);
-        QCOMPARE(copies_and_notes(), planted_entries);
-
-        const auto put_back_by = [&](uid_t user, const QString& which) {
-            return QString::fromUtf8(testsupport::run_as_user(user, user, [&] {
-                QString error;
-                return platform::put_back_copy(which, path, backup, &error) ? QByteArray("put back") : error.toUtf8();
-            }));
-        };
-        if (planted != "note") {
-            QCOMPARE(put_back_by(testsupport::ordinary_uid, evil),
-                     evil + " : faite par un utilisateur (uid 4244) qui ne peut pas écrire le fichier : elle n'est pas "
-                            "remise en place");
-            QCOMPARE(testsupport::read_file(path), torn);
-            QCOMPARE(copies_and_notes(), planted_entries);
-        }
-        // The owner puts the saver's copy back by a new file, the saver over
-        // the catalog in place; what 4244 made stays, under the name of the
-        // saver's note too.
-        QCOMPARE(put_back_by(planted == "note" ? testsupport::ordinary_uid : 4243, copy), QString("put back"));
-        QCOMPARE(testsupport::read_file(path), shared.old);
-        QCOMPARE(testsupport::run_as_ordinary_user([&] {
-                     return platform::remove_cut_off_copies(path, backup) ? QByteArray("done") : QByteArray("failed");
-                 }),
-                 QByteArray("done"));
-        QList<QByteArray> expected_left;
-        for (const QString& file : planted == "note" ? QStringList{note}
-                                   : planted == "copy" ? QStringList{evil}
-                                                       : QStringList{evil, evil_note})
-            expected_left << QFile::encodeName(QFileInfo(file).fileName());
-        QCOMPARE(copies_and_notes(), expected_left);
+        const QString refused = failing + QStringLiteral(" (uid %1) : ").arg(owner) + rule
+                                + " : elle n'est pas remise en place";
+        for (const uid_t user : {uid_t(testsupport::ordinary_uid), uid_t(4243)})
+            QCOMPARE(looked_at_by(user), " |  |  | " + left + " | " + refused);
+        QCOMPARE(testsupport::read_file(files.path), on_disk);
+        QCOMPARE(files.copies_and_notes(), planted_entries);
+        QCOMPARE(on_disk, cut_off ? files.torn : files.old);
     }
 
-    // Another program holds the saver's copy locked: shared, as anybody who
-    // may read it may hold it, or exclusive, as a writer at work does. The
-    // put-back waits a few seconds for it, then says why and leaves the
-    // catalog and the copy as they are; a copy held exclusive is named
-    // apart, never offered. Let go of, the copy is put back.
+    // A save cut off leaves the saver's copy, offered to the saver and to the
+    // catalog's owner, each of whom puts it back byte for byte (the owner by
+    // a new file, the saver over the file in place); the file keeps its
+    // owner, mode and access list, and the copy goes with its note.
+    void cut_off_save_put_back_by_a_writer_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::newRow("by the saver") << int(testsupport::ordinary_uid);
+        QTest::newRow("by the owner") << 4243;
+    }
+    void cut_off_save_put_back_by_a_writer()
+    {
+        QFETCH(int, user);
+        SharedFiles files;
+        SKIP_WITHOUT_ACCESS_LISTS(files.dir.path());
+        QCOMPARE(files.make(), QString());
+        const QString access = testsupport::access_of(files.path);
+        QCOMPARE(files.cut_off("Cat.xml"), QString());
+        const QString copy = files.copy_of("Cat.xml");
+        const QString seen = QString::fromUtf8(testsupport::run_as_user(uid_t(user), gid_t(user), [&] {
+            const platform::CutOffCopies found =
+                platform::find_cut_off_copies(files.path, files.backup, platform::WholeWrites::Remove);
+            QString error;
+            const bool done = found.offered == QStringList{copy}
+                              && platform::put_back_copy(copy, files.path, files.backup, &error, nullptr, &found);
+            return (found.offered.join(' ') + " | " + found.left.join(' ') + " | " + (done ? "put back" : error))
+                .toUtf8();
+        }));
+        QCOMPARE(seen, copy + " |  | put back");
+        QCOMPARE(testsupport::read_file(files.path), files.old);
+        QCOMPARE(testsupport::access_of(files.path), access);
+        QCOMPARE(files.copies_and_notes(), QList<QByteArray>());
+    }
+
+    // A save cut off after it made its copy and note but before it touched
+    // the file, or once the file held all it wrote: the file is whole, no
+    // copy is offered, and the copy goes without a question.
+    void whole_file_never_offered_a_copy_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("untouched") << "untouched";
+        QTest::newRow("written whole") << "whole";
+    }
+    void whole_file_never_offered_a_copy()
+    {
+        QFETCH(QString, file);
+        SharedFiles files;
+        SKIP_WITHOUT_ACCESS_LISTS(files.dir.path());
+        QCOMPARE(files.make(), QString());
+        QCOMPARE(files.cut_off("Cat.xml"), QString());
+        const QString copy = files.copy_of("Cat.xml");
+        // The file's bytes as they would be; its inode, owner and list stay.
+        QVERIFY(testsupport::write_file(files.path, file == "untouched" ? files.old : QByteArray("new")));
+        const QString seen = QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+            const platform::CutOffCopies found =
+                platform::find_cut_off_copies(files.path, files.backup, platform::WholeWrites::Remove);
+            return (found.removed.join(' ') + " | " + found.offered.join(' ') + " | " + found.left.join(' ')).toUtf8();
+        }));
+        QCOMPARE(seen, copy + " |  | ");
+        QCOMPARE(files.copies_and_notes(), QList<QByteArray>());
+    }
+
+    // Readers of the saver's copy (4244 may read it, as it reads the file)
+    // hold it with a flock or a read lock: the copy is offered all the same
+    // and put back at once. Only a writer's lock says a save is under way:
+    // its maker holding it so, the copy is never offered nor put back over,
+    // told at once, the file and the copy left as they are.
     void copy_held_by_another_program_data()
     {
-        QTest::addColumn<int>("lock");
-        QTest::newRow("shared") << int(LOCK_SH);
-        QTest::newRow("exclusive") << int(LOCK_EX);
+        QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("writer");
+        QTest::newRow("a reader's flock, shared") << int(testsupport::HeldAs::FlockShared) << false;
+        QTest::newRow("a reader's flock, exclusive") << int(testsupport::HeldAs::FlockExclusive) << false;
+        QTest::newRow("a reader's read lock") << int(testsupport::HeldAs::ReadLock) << false;
+        QTest::newRow("its maker's write lock") << int(testsupport::HeldAs::Writer) << true;
     }
     void copy_held_by_another_program()
     {
-        QFETCH(int, lock);
-        TornSharedCatalog shared;
-        SKIP_WITHOUT_ACCESS_LISTS(shared.dir.path());
-        QCOMPARE(shared.make(), QString());
-        const QString& path = shared.path;
-        const QString& backup = shared.backup;
-        const QByteArray& torn = shared.torn;
-        const QStringList copies = platform::cut_off_copies(path, backup);
-        QCOMPARE(copies.size(), 1);
-        const QString copy = copies.at(0);
-        const QList<QByteArray> entries = raw_entries(backup);
+        QFETCH(int, held);
+        QFETCH(bool, writer);
+        SharedFiles files;
+        SKIP_WITHOUT_ACCESS_LISTS(files.dir.path());
+        QCOMPARE(files.make(), QString());
+        QCOMPARE(files.cut_off("Cat.xml"), QString());
+        const QString copy = files.copy_of("Cat.xml");
+        const QList<QByteArray> entries = files.copies_and_notes();
+        const testsupport::LockHolder holder(writer ? testsupport::ordinary_uid : 4244, copy,
+                                             testsupport::HeldAs(held));
+        QVERIFY(holder.holds());
 
-        const auto put_back = [&] {
-            return QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
-                // A wait without end would stop here.
-                ::alarm(30);
-                QString error;
-                bool in_use = false;
-                const bool done = platform::put_back_copy(copy, path, backup, &error, &in_use);
-                return (done ? QByteArray("put back") : error.toUtf8()) + (in_use ? " (in use)" : "");
-            }));
-        };
-        {
-            // The catalog's owner reads the copy.
-            const testsupport::LockHolder holder(4243, copy, lock);
-            QVERIFY(holder.holds());
-            const QString looked = QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
-                const platform::CutOffCopies found = platform::find_cut_off_copies(path, backup);
-                return (found.offered.join(' ') + " | " + found.in_use.join(' ')).toUtf8();
-            }));
-            QCOMPARE(looked, lock == LOCK_EX ? " | " + copy : copy + " | ");
-            QCOMPARE(put_back(), "la copie est utilisée par un autre programme, qui la tient verrouillée : " + copy
-                                     + " (in use)");
-            QCOMPARE(testsupport::read_file(path), torn);
-            QCOMPARE(raw_entries(backup), entries);
+        // Lines: offered, in use, then the put-back, whether told in use, and
+        // whether it took more than a second.
+        const QString seen = QString::fromUtf8(testsupport::run_as_user(4243, 4243, [&] {
+            const platform::CutOffCopies found =
+                platform::find_cut_off_copies(files.path, files.backup, platform::WholeWrites::Remove);
+            QElapsedTimer took;
+            took.start();
+            QString error;
+            bool in_use = false;
+            const bool done = platform::put_back_copy(copy, files.path, files.backup, &error, &in_use, &found);
+            return (found.offered.join(' ') + " | " + found.in_use.join(' ') + " | " + (done ? "put back" : error)
+                    + (in_use ? " (in use)" : "") + (took.elapsed() > 1000 ? " (waited)" : ""))
+                .toUtf8();
+        }));
+        if (!writer) {
+            QCOMPARE(seen, copy + " |  | put back");
+            QCOMPARE(testsupport::read_file(files.path), files.old);
+            QCOMPARE(files.copies_and_notes(), QList<QByteArray>());
+            return;
         }
-        QCOMPARE(put_back(), QString("put back"));
-        QCOMPARE(testsupport::read_file(path), shared.old);
-        QCOMPARE(raw_entries(backup), QList<QByteArray>());
+        QCOMPARE(seen, " | " + copy + " | la copie est utilisée par un autre programme, qui la tient verrouillée : "
+                           + copy + " (in use)");
+        QCOMPARE(testsupport::read_file(files.path), files.torn);
+        QCOMPARE(files.copies_and_notes(), entries);
     }
 
     // A writer killed while it makes the copy, before the file is touched:

@@ -1,7 +1,7 @@
 #pragma once
 // What other users leave beside a shared catalog, and what other programs do
 // with it: files written as another user, the note a write in place keeps
-// beside the copy of a file, and a program that holds a file locked.
+// beside the copy of a file, and a program that holds a file.
 #include "support/ordinary_user.h"
 #include "support/test_env.h"
 
@@ -11,8 +11,7 @@
 #include <QPair>
 #include <QString>
 
-#define XXH_INLINE_ALL
-#include <xxhash.h>
+#include <sodium.h>
 
 #include <csignal>
 #include <cstdio>
@@ -38,21 +37,39 @@ inline QByteArray written_by(uid_t user, const QList<QPair<QString, QByteArray>>
     });
 }
 
-// What the note beside a copy says when the write over the file named name
-// holds bytes once finished.
-inline QByteArray copy_note_for(const QByteArray& name, const QByteArray& bytes)
+// The digest the notes of copies tell bytes by.
+inline QByteArray copy_digest(const QByteArray& bytes)
 {
-    XXH128_canonical_t digest;
-    XXH128_canonicalFromHash(&digest, XXH3_128bits(bytes.constData(), size_t(bytes.size())));
-    return "quillon copy note 1\nname " + name.toHex() + "\nsize " + QByteArray::number(bytes.size()) + "\nxxh3-128 "
-           + QByteArray(reinterpret_cast<const char*>(digest.digest), int(sizeof digest.digest)).toHex() + "\n";
+    unsigned char digest[crypto_generichash_BYTES];
+    if (sodium_init() < 0)
+        return QByteArray();
+    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                       quint64(bytes.size()), nullptr, 0);
+    return QByteArray(reinterpret_cast<const char*>(digest), int(sizeof digest)).toHex();
 }
 
-// A program of another user that holds a file locked (flock, lock) until
-// it goes.
+// What the note beside the copy of letters says when the copy holds copy
+// and the write over the file named name holds finished once done.
+inline QByteArray copy_note_for(const QByteArray& name, const QByteArray& letters, const QByteArray& copy,
+                                const QByteArray& finished)
+{
+    return "quillon copy note 2\nname " + name.toHex() + "\ncopy " + letters + "\ncopy-size "
+           + QByteArray::number(copy.size()) + "\ncopy-blake2b " + copy_digest(copy) + "\nsize "
+           + QByteArray::number(finished.size()) + "\nblake2b " + copy_digest(finished) + "\n";
+}
+
+// How another program holds a file.
+enum class HeldAs {
+    FlockShared,     // flock(LOCK_SH), as any reader may
+    FlockExclusive,  // flock(LOCK_EX), as any reader may too
+    ReadLock,        // a read lock of fcntl (F_SETLK), as any reader may
+    Writer,          // opened for writing under a write lock of its open file (F_OFD_SETLK), as a save holds its copy
+};
+
+// A program of another user that holds a file (held as said) until it goes.
 class LockHolder {
 public:
-    LockHolder(uid_t user, const QString& path, int lock)
+    LockHolder(uid_t user, const QString& path, HeldAs held)
     {
         int ready[2];
         if (::pipe(ready) != 0)
@@ -62,10 +79,21 @@ public:
         m_child = ::fork();
         if (m_child == 0) {
             ::close(ready[0]);
+            const int access = held == HeldAs::Writer ? O_RDWR : O_RDONLY;
             const int fd = ::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0
-                               ? ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)
+                               ? ::open(QFile::encodeName(path).constData(), access | O_CLOEXEC)
                                : -1;
-            const char told = fd >= 0 && ::flock(fd, lock) == 0 ? 'y' : 'n';
+            struct flock lock {};
+            lock.l_whence = SEEK_SET;
+            lock.l_type = held == HeldAs::Writer ? F_WRLCK : F_RDLCK;
+            bool holds = fd >= 0;
+            if (holds && held == HeldAs::FlockShared)
+                holds = ::flock(fd, LOCK_SH) == 0;
+            else if (holds && held == HeldAs::FlockExclusive)
+                holds = ::flock(fd, LOCK_EX) == 0;
+            else if (holds)
+                holds = ::fcntl(fd, held == HeldAs::Writer ? F_OFD_SETLK : F_SETLK, &lock) == 0;
+            const char told = holds ? 'y' : 'n';
             if (::write(ready[1], &told, 1) != 1)
                 _exit(1);
             for (;;)

@@ -76,7 +76,7 @@ QString not_read_message(const QString& copy_left)
     return not_read + QLatin1Char(' ')
            + CatalogDatasTr::tr("Sa version précédente reste dans %1 : la question de la remettre en place sera "
                                 "posée de nouveau à la prochaine ouverture.")
-                 .arg(copy_left);
+                 .arg(cut_off_copy_shown(copy_left));
 }
 
 }  // namespace

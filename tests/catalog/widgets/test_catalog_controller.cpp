@@ -771,7 +771,7 @@ private Q_SLOTS:
         }
         QVERIFY2(!shown.isEmpty()
                      && shown.at(0).startsWith("La dernière sauvegarde de ce catalogue ne s'est pas terminée : il peut "
-                                               "être incomplet. Sa version précédente est conservée dans " + copy + ".")
+                                               "être incomplet. Sa version précédente est conservée dans <b>" + copy + "</b>.")
                      && shown.at(0).contains("Voulez-vous remettre cette version en place?"),
                  qPrintable(shown.join(" | ")));
         const QString buttons =
@@ -787,7 +787,7 @@ private Q_SLOTS:
             QCOMPARE(read_file(copy), previous);
             QCOMPARE(lines, QStringList({"not opened", buttons, left.join(' ')}));
             QCOMPARE(shown.mid(1), QStringList{"Le catalogue ne peut pas être lu : il n'a pas été ouvert. Sa version "
-                                               "précédente reste dans " + copy + " : la question de la remettre en "
+                                               "précédente reste dans <b>" + copy + "</b> : la question de la remettre en "
                                                "place sera posée de nouveau à la prochaine ouverture."});
             QCOMPARE(read_file(demo()), written);
             return;
@@ -863,7 +863,7 @@ private Q_SLOTS:
                                   })).split(QChar(0x1f));
         QVERIFY2(shown.size() == 3 && shown.at(0) == "opened"
                      && shown.at(1).startsWith("La dernière sauvegarde de ce catalogue ne s'est pas terminée : il peut "
-                                               "être incomplet. Sa version précédente est conservée dans " + copy + "."),
+                                               "être incomplet. Sa version précédente est conservée dans <b>" + copy + "</b>."),
                  qPrintable(shown.join(" | ")));
         QCOMPARE(shown.at(2), QString("La version précédente du catalogue a été remise en place."));
         QCOMPARE(read_file(demo()), previous);
@@ -875,22 +875,24 @@ private Q_SLOTS:
     // sticky bit: 4244, who may read the catalog but not write it, leaves
     // there a catalog of its own under the name of a copy, with a note or
     // none, or puts in place of the note of the saver's copy one that says
-    // the torn catalog is whole. What 4244 made is logged with its owner and
-    // left as it is: the whole catalog opens without a question, and the
-    // torn one is offered the saver's copy. Another program of the catalog's
-    // owner holds the copy locked: shared, the put-back asked for waits a
-    // few seconds and says that the copy is in use; exclusive, as a save
-    // under way would, the opening says so and asks nothing. Either way the
-    // torn catalog stays as it is, and the message that it cannot be read
-    // names the copy, offered again at the next opening.
+    // the torn catalog is whole. What 4244 made is logged with the rule it
+    // fails and its owner, and left as it is: the whole catalog opens
+    // without a question, and the torn one is offered nothing, as a copy
+    // without a note that counts may hold anything. A reader of the saver's
+    // copy holds it (a flock, shared or exclusive): it is offered all the
+    // same and put back at once. Its maker holds it as a save under way
+    // does: the opening says so at once and asks nothing, the torn catalog
+    // stays as it is, and the message that it cannot be read names the
+    // copy, offered again at the next opening.
     void what_others_leave_beside_a_shared_catalog_data()
     {
         QTest::addColumn<QString>("situation");
         QTest::newRow("4244's copy") << "copy";
         QTest::newRow("4244's copy and note") << "copy and note";
         QTest::newRow("4244's note over the saver's, the catalog torn") << "note";
-        QTest::newRow("the copy read by another program") << "shared lock";
-        QTest::newRow("the copy locked by another program") << "exclusive lock";
+        QTest::newRow("the copy read by another program, shared") << "reader shared";
+        QTest::newRow("the copy read by another program, exclusive") << "reader exclusive";
+        QTest::newRow("the copy held by a save under way") << "writer";
     }
     void what_others_leave_beside_a_shared_catalog()
     {
@@ -921,24 +923,28 @@ private Q_SLOTS:
         const QByteArray others = "<?xml version=\"1.0\"?><TectoraCatalog><Node/></TectoraCatalog>\n";
         const QString evil = backup + "Demo.xml.~quillon-backup-EVILEVIL";
         const QString note = backup + "Demo.xml.~quillon-note-" + (situation == "note" ? copy.right(8) : "EVILEVIL");
-        QStringList foreign;
+        QString logged_rule;
         if (situation == "copy" || situation == "copy and note") {
             QList<QPair<QString, QByteArray>> files{{evil, others}};
             if (situation == "copy and note")
-                files.append({note, testsupport::copy_note_for("Demo.xml", "what 4244 would have written")});
+                files.append({note, testsupport::copy_note_for("Demo.xml", "EVILEVIL", others, "what 4244 wrote")});
             QCOMPARE(testsupport::written_by(4244, files), QByteArray("written"));
-            foreign << evil;
+            logged_rule = "faite par un utilisateur qui ne peut pas écrire le fichier : " + evil;
         } else if (situation == "note") {
             QVERIFY(QFile::remove(note));
-            QCOMPARE(testsupport::written_by(4244, {{note, testsupport::copy_note_for("Demo.xml", on_disk)}}),
+            QCOMPARE(testsupport::written_by(
+                         4244, {{note, testsupport::copy_note_for("Demo.xml", copy.right(8).toUtf8(), previous, on_disk)}}),
                      QByteArray("written"));
-            foreign << note;
+            logged_rule = "sa note : faite par un utilisateur qui ne peut pas écrire le fichier : " + note;
         }
         const QStringList left = copies_and_notes();
         std::unique_ptr<testsupport::LockHolder> holder;
-        if (situation.endsWith("lock")) {
-            holder = std::make_unique<testsupport::LockHolder>(4243, copy,
-                                                               situation == "shared lock" ? LOCK_SH : LOCK_EX);
+        if (situation.startsWith("reader") || situation == "writer") {
+            const testsupport::HeldAs held = situation == "writer"        ? testsupport::HeldAs::Writer
+                                             : situation == "reader shared" ? testsupport::HeldAs::FlockShared
+                                                                            : testsupport::HeldAs::FlockExclusive;
+            holder = std::make_unique<testsupport::LockHolder>(situation == "writer" ? testsupport::ordinary_uid : 4244,
+                                                               copy, held);
             QVERIFY(holder->holds());
         }
 
@@ -948,17 +954,14 @@ private Q_SLOTS:
                                      ::alarm(60);
                                      QStringList logged;
                                      platform::set_log_observer([&logged](const QString& line) {
-                                         if (line.contains("may not write the catalog"))
+                                         if (line.contains("left as it is"))
                                              logged << line;
                                      });
                                      testsupport::ScriptedMessages messages;
-                                     // The question (kept for 4244's note, else put back) or the warning,
-                                     // the put-back refused, the catalog that cannot be read.
+                                     // The question, put back; the outcome; or the catalog that cannot be read.
                                      if (torn)
-                                         messages.answer(situation == "note" ? MessageButton::No : MessageButton::Ok);
-                                     if (situation == "shared lock")
                                          messages.answer(MessageButton::Ok);
-                                     if (torn)
+                                     if (situation != "note" && torn)
                                          messages.answer(MessageButton::Ok);
                                      Setup setup(m_tectora.get());
                                      QStringList lines{setup.catalog.catalog_load_start(demo()) ? "opened"
@@ -973,38 +976,42 @@ private Q_SLOTS:
         const int at = told.indexOf("messages:");
         QVERIFY2(at > 0, qPrintable(told.join(" | ")));
         QStringList expected_log;
-        for (const QString& path : qAsConst(foreign))
-            expected_log << "cut_off_save -- catalog_cut_off_save_offer -- left as it is, made by a user who may not "
-                            "write the catalog : " + path + " (uid 4244)";
+        if (!logged_rule.isEmpty())
+            expected_log << "cut_off_save -- catalog_cut_off_save_offer -- left as it is, " + logged_rule + " (uid 4244)";
         QCOMPARE(told.mid(1, at - 1), expected_log);
+        const QStringList shown = told.mid(at + 1);
+        if (situation.startsWith("reader")) {
+            QCOMPARE(told.at(0), QString("opened"));
+            QVERIFY2(shown.size() == 2
+                         && shown.at(0).startsWith("La dernière sauvegarde de ce catalogue ne s'est pas terminée : il "
+                                                   "peut être incomplet. Sa version précédente est conservée dans <b>"
+                                                   + copy + "</b>."),
+                     qPrintable(shown.join(" | ")));
+            QCOMPARE(shown.at(1), QString("La version précédente du catalogue a été remise en place."));
+            QCOMPARE(read_file(demo()), previous);
+            QCOMPARE(copies_and_notes(), QStringList());
+            return;
+        }
         QCOMPARE(read_file(demo()), on_disk);
         QCOMPARE(copies_and_notes(), left);
-        const QStringList shown = told.mid(at + 1);
         if (!torn) {
             QCOMPARE(told.at(0), QString("opened"));
             QCOMPARE(shown, QStringList());
             return;
         }
-        const QString not_read = "Le catalogue ne peut pas être lu : il n'a pas été ouvert. Sa version précédente reste "
-                                 "dans " + copy + " : la question de la remettre en place sera posée de nouveau à la "
-                                 "prochaine ouverture.";
         QCOMPARE(told.at(0), QString("not opened"));
-        QCOMPARE(shown.size(), situation == "shared lock" ? 3 : 2);
-        if (situation == "exclusive lock") {
-            QCOMPARE(shown.at(0), "Une sauvegarde de ce catalogue semble en cours dans un autre programme, ou la copie "
-                                  "de sa version précédente, " + copy + ", est utilisée par un autre programme : le "
-                                  "catalogue peut être incomplet. Rien n'est remis en place ; la question sera posée "
-                                  "de nouveau à la prochaine ouverture.");
-        } else {
-            QVERIFY2(shown.at(0).startsWith("La dernière sauvegarde de ce catalogue ne s'est pas terminée : il peut "
-                                            "être incomplet. Sa version précédente est conservée dans " + copy + "."),
-                     qPrintable(shown.at(0)));
+        const QString not_read = "Le catalogue ne peut pas être lu : il n'a pas été ouvert.";
+        if (situation == "note") {
+            QCOMPARE(shown, QStringList{not_read});
+            return;
         }
-        if (situation == "shared lock")
-            QCOMPARE(shown.at(1), "La version précédente du catalogue n'a pas été remise en place : sa copie " + copy
-                                      + " est utilisée par un autre programme. Le catalogue reste tel quel ; la "
-                                        "question sera posée de nouveau à la prochaine ouverture.");
-        QCOMPARE(shown.last(), not_read);
+        QCOMPARE(shown,
+                 QStringList({"Une sauvegarde de ce catalogue semble en cours dans un autre programme, ou la copie de "
+                              "sa version précédente, <b>" + copy + "</b>, est utilisée par un autre programme : le "
+                              "catalogue peut être incomplet. Rien n'est remis en place ; la question sera posée de "
+                              "nouveau à la prochaine ouverture.",
+                              not_read + " Sa version précédente reste dans <b>" + copy + "</b> : la question de la "
+                              "remettre en place sera posée de nouveau à la prochaine ouverture."}));
     }
 
     void save_question_data()
