@@ -341,14 +341,18 @@ bool user_may_write(uid_t user, const struct stat& status, const QByteArray& lis
     // A named user's entry alone speaks for that user.
     if (rights.users.contains(user))
         return writes(rights.users.value(user));
-    std::vector<gid_t> groups;
-    if (!groups_of(user, &groups)) {
-        // Any group entry, or none of them, may be theirs.
-        bool every = writes(rights.group) && (rights.others & write_right) != 0;
-        for (const quint16 perm : qAsConst(rights.groups))
-            every = every && writes(perm);
-        return every;
+    bool every = writes(rights.group) && (rights.others & write_right) != 0;
+    bool any = writes(rights.group) || (rights.others & write_right) != 0;
+    for (const quint16 perm : qAsConst(rights.groups)) {
+        every = every && writes(perm);
+        any = any || writes(perm);
     }
+    // Where the group entries and "other" all agree, the user's groups are
+    // not looked up. A user the system does not know may be in any group
+    // entry, or in none of them.
+    std::vector<gid_t> groups;
+    if (every || !any || !groups_of(user, &groups))
+        return every;
     // Every group entry that matches grants what any one of them grants;
     // "other" counts only where none matches.
     bool matched = false;
