@@ -1,6 +1,6 @@
 #include "platform/json_read.h"
 
-#include <QCoreApplication>
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <string>
@@ -319,12 +319,12 @@ json parse_bounded(const QByteArray& bytes, QString* error, int max_depth, QList
         refused->clear();
     if (builder.too_deep()) {
         if (error)
-            *error = QCoreApplication::translate("platform", "imbriqué sur plus de %1 niveaux").arg(max_depth);
+            *error = platform::tr("imbriqué sur plus de %1 niveaux").arg(max_depth);
         return json(json::value_t::discarded);
     }
     if (!parsed) {
         if (error)
-            *error = QCoreApplication::translate("platform", "JSON non valide");
+            *error = platform::tr("JSON non valide");
         return json(json::value_t::discarded);
     }
     return builder.take();

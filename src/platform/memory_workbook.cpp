@@ -2,8 +2,8 @@
 
 #include "platform/file_read.h"
 #include "platform/reasons.h"
+#include "platform/translation.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <xlsxwriter.h>
@@ -65,7 +65,7 @@ MemoryWorkbook::MemoryWorkbook(const QString& scratch_parent)
     options.tmpdir = m_scratch_name.data();
     m_workbook = workbook_new_opt(name.constData(), &options);
     if (!m_workbook)
-        m_error = QCoreApplication::translate("platform", "le classeur n'a pas pu être créé");
+        m_error = platform::tr("le classeur n'a pas pu être créé");
 }
 
 MemoryWorkbook::~MemoryWorkbook()

@@ -2,8 +2,8 @@
 // every failure told once.
 #include "platform/log.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -68,18 +68,14 @@ int make_output_file()
 QString ended_reason(const QString& name, int code, QProcess::ExitStatus status)
 {
     if (status == QProcess::CrashExit)
-        return QCoreApplication::translate("platform", "Le programme d'ouverture %1 s'est arrêté brutalement.")
-            .arg(name);
+        return tr("Le programme d'ouverture %1 s'est arrêté brutalement.").arg(name);
     // xdg-open's code when no program is there to open the address.
     if (code == 3)
-        return QCoreApplication::translate(
-                   "platform", "Le programme d'ouverture %1 n'a trouvé aucun programme pour l'ouvrir (code de sortie %2).")
+        return tr("Le programme d'ouverture %1 n'a trouvé aucun programme pour l'ouvrir (code de sortie %2).")
             .arg(name)
             .arg(code);
     if (code != 0)
-        return QCoreApplication::translate("platform", "Le programme d'ouverture %1 a échoué (code de sortie %2).")
-            .arg(name)
-            .arg(code);
+        return tr("Le programme d'ouverture %1 a échoué (code de sortie %2).").arg(name).arg(code);
     return QString();
 }
 
@@ -106,8 +102,7 @@ public:
         connect(this, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
             if (error != QProcess::FailedToStart)
                 return;
-            settle(
-                QCoreApplication::translate("platform", "Le programme d'ouverture %1 n'a pas pu démarrer.").arg(m_name));
+            settle(platform::tr("Le programme d'ouverture %1 n'a pas pu démarrer.").arg(m_name));
             deleteLater();
         });
         connect(this, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
@@ -181,20 +176,18 @@ private:
 bool open_url(const QUrl& url)
 {
     if (!url.isValid() || url.scheme().isEmpty()) {
-        tell(url, QCoreApplication::translate(
-                      "platform", "Ce n'est pas une adresse complète : elle ne commence pas par un schéma comme https: ou file:."));
+        tell(url, tr("Ce n'est pas une adresse complète : elle ne commence pas par un schéma comme https: ou file:."));
         return false;
     }
     if (opener_state().replacement) {
         if (opener_state().replacement(url))
             return true;
-        tell(url, QCoreApplication::translate("platform", "Aucun programme n'a pu l'ouvrir."));
+        tell(url, tr("Aucun programme n'a pu l'ouvrir."));
         return false;
     }
     const QString program = QStandardPaths::findExecutable(opener_name);
     if (program.isEmpty()) {
-        tell(url, QCoreApplication::translate(
-                      "platform", "Aucun programme d'ouverture n'est installé : %1 est introuvable dans les dossiers du PATH.")
+        tell(url, tr("Aucun programme d'ouverture n'est installé : %1 est introuvable dans les dossiers du PATH.")
                       .arg(opener_name));
         return false;
     }

@@ -1,8 +1,8 @@
 #include "platform/paths.h"
 
 #include "platform/log.h"
+#include "platform/translation.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,9 +21,7 @@ QString decoded_path(const QByteArray& native, QString* problem)
             shown += value < 0x20 || value >= 0x80 ? QStringLiteral("\\x%1").arg(value, 2, 16, QLatin1Char('0'))
                                                   : QString(QLatin1Char(byte));
         }
-        *problem = QCoreApplication::translate("platform",
-                                               "%1 : octets d'aucun codage connu, non pris sous un autre nom")
-                       .arg(shown);
+        *problem = tr("%1 : octets d'aucun codage connu, non pris sous un autre nom").arg(shown);
     }
     return QString();
 }

@@ -1,6 +1,6 @@
 #include "platform/reasons.h"
 
-#include <QCoreApplication>
+#include "platform/translation.h"
 
 #include <cerrno>
 
@@ -52,16 +52,14 @@ QString system_reason(int code)
 {
     for (const Reason& reason : reasons) {
         if (reason.code == code)
-            return QCoreApplication::translate("platform", reason.text);
+            return tr(reason.text);
     }
     return qt_error_string(code);
 }
 
 QString too_large_reason(qint64 size, qint64 max_bytes)
 {
-    return QCoreApplication::translate("platform", "le fichier est trop volumineux : %1 octets, au plus %2")
-        .arg(size)
-        .arg(max_bytes);
+    return tr("le fichier est trop volumineux : %1 octets, au plus %2").arg(size).arg(max_bytes);
 }
 
 }  // namespace platform

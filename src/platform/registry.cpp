@@ -5,8 +5,8 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/sample.h"
+#include "platform/translation.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,9 +98,7 @@ bool Registry::load(const QString& file_path, QString* error)
     nlohmann::ordered_json root = parse_json(bytes, &parse_error);
     if (root.is_discarded() || !root.is_object()) {
         if (error)
-            *error = file_path + " : "
-                     + (root.is_discarded() ? parse_error
-                                            : QCoreApplication::translate("platform", "pas un objet JSON"));
+            *error = file_path + " : " + (root.is_discarded() ? parse_error : platform::tr("pas un objet JSON"));
         return false;
     }
 

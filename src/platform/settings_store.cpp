@@ -3,8 +3,8 @@
 #include "platform/atomic_file.h"
 #include "platform/file_read.h"
 #include "platform/private_folder.h"
+#include "platform/translation.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -37,7 +37,7 @@ public:
     {
         m_settings->sync();
         if (m_settings->status() != QSettings::NoError) {
-            *error = QCoreApplication::translate("platform", "les réglages n'ont pas pu être écrits");
+            *error = platform::tr("les réglages n'ont pas pu être écrits");
             return false;
         }
         return read_regular_file(m_settings->fileName(), 0, bytes, error, nullptr, ReadLinks::Refuse);

@@ -11,9 +11,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
-#include <set>
-#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -36,10 +35,6 @@ struct SqliteReadFiles::Reading {
     int fd = -1;
     // SQLite was given a log or an index in memory.
     bool handed_private = false;
-    // The files beside the database opened for SQLite (by any reading of
-    // it: SQLite's connections share the index and its locks), as device
-    // and inode: a plain reader's close of one would drop those locks.
-    std::vector<std::pair<dev_t, ino_t>> beside;
     // A file beside the database refused when SQLite opened it, while no
     // later open of that file succeeded: "<file>: <why>", and that file.
     QString refused;
@@ -71,7 +66,7 @@ FchmodCall system_fchmod = nullptr;
 FchownCall system_fchown = nullptr;
 
 // A descriptor of a database being read, or of a file beside it, that its
-// owner is done with: closed once no reading of that database is left.
+// owner is done with: closed once no reading holds that file.
 struct Kept {
     int fd = -1;
     dev_t device = 0;
@@ -79,13 +74,25 @@ struct Kept {
     QByteArray real;
 };
 
+// A file beside a database, open through a descriptor SQLite was handed,
+// and the database as the reading it was opened for reads it.
+struct Side {
+    dev_t device = 0;
+    ino_t inode = 0;
+    QByteArray database;
+    dev_t database_device = 0;
+    ino_t database_inode = 0;
+};
+
 std::mutex registry_mutex;
 std::vector<Reading*> readings;
 std::vector<Kept> kept;
 sqlite3_int64 last_reading = 0;
-// The descriptors of the files beside a database handed to SQLite: their
-// owner and permissions stay as they are.
-std::set<int> side_descriptors;
+// The descriptors of the files beside a database handed to SQLite, until
+// SQLite closes them: their owner and permissions stay as they are, and
+// their files are held while a reading of that database lasts. A file
+// SQLite closed is no longer known here, whatever later takes its identity.
+std::map<int, Side> side_descriptors;
 
 // The reading whose file SQLite is opening on this thread, while it does.
 thread_local Reading* opening = nullptr;
@@ -142,22 +149,25 @@ Reading* reading_named(const char* name, Part* part)
     return found.empty() ? nullptr : found.front();
 }
 
-// Whether reading reads that database, or that file was opened beside it for SQLite.
+// Whether reading reads that database, or SQLite holds that file open
+// beside the database it reads (opened for any reading of it: SQLite's
+// connections share the index and its locks). Under registry_mutex.
 bool holds(const Reading& reading, const QByteArray& real, dev_t device, ino_t inode)
 {
-    return reads(reading, real, device, inode)
-           || std::find(reading.beside.begin(), reading.beside.end(), std::make_pair(device, inode))
-                  != reading.beside.end();
+    if (reads(reading, real, device, inode))
+        return true;
+    for (const auto& entry : side_descriptors) {
+        const Side& side = entry.second;
+        if (side.device == device && side.inode == inode
+            && reads(reading, side.database, side.database_device, side.database_inode))
+            return true;
+    }
+    return false;
 }
 
-// Takes over fd, of the database read as real or of a file beside a
-// database read, from an owner done with it: it is closed once no reading
-// holds that file, and so is every descriptor kept that no reading holds
-// any more. Under registry_mutex.
-void keep_until_unread(int fd, dev_t device, ino_t inode, const QByteArray& real)
+// Closes every descriptor kept that no reading holds any more. Under registry_mutex.
+void release_unheld()
 {
-    if (fd >= 0)
-        kept.push_back({fd, device, inode, real});
     for (auto it = kept.begin(); it != kept.end();) {
         const Kept& each = *it;
         if (!readings_where([&](const Reading& reading) {
@@ -171,15 +181,39 @@ void keep_until_unread(int fd, dev_t device, ino_t inode, const QByteArray& real
     }
 }
 
+// Takes over fd, of the database read as real or of a file beside a
+// database read, from an owner done with it: it is closed once no reading
+// holds that file, and so is every descriptor kept that no reading holds
+// any more. Under registry_mutex.
+void keep_until_unread(int fd, dev_t device, ino_t inode, const QByteArray& real)
+{
+    if (fd >= 0)
+        kept.push_back({fd, device, inode, real});
+    release_unheld();
+}
+
 void keep_until_unread(int fd, const Reading& reading)
 {
     keep_until_unread(fd, reading.device, reading.inode, reading.real);
 }
 
-void note_beside(Reading& reading, const std::pair<dev_t, ino_t>& identity)
+// fd, of a file beside the database of reading, goes to SQLite. Under registry_mutex.
+void hand_side(int fd, const Reading& reading, const struct stat& opened)
 {
-    if (std::find(reading.beside.begin(), reading.beside.end(), identity) == reading.beside.end())
-        reading.beside.push_back(identity);
+    side_descriptors[fd] = {opened.st_dev, opened.st_ino, reading.real, reading.device, reading.inode};
+}
+
+// fd, opened beside a database for SQLite, does not go to it after all:
+// kept while SQLite holds that file open otherwise. Under registry_mutex.
+void keep_unhanded(int fd)
+{
+    Side side;
+    const auto found = side_descriptors.find(fd);
+    if (found != side_descriptors.end()) {
+        side = found->second;
+        side_descriptors.erase(found);
+    }
+    keep_until_unread(fd, side.device, side.inode, QByteArray());
 }
 
 int refuse(int code)
@@ -198,7 +232,9 @@ int memory_file(const Reading& reading, const char* name)
         return -1;
     for (Reading* each : readings_of(reading))
         each->handed_private = true;
-    side_descriptors.insert(fd);
+    struct stat made {};
+    ::fstat(fd, &made);
+    hand_side(fd, reading, made);
     return fd;
 }
 
@@ -207,9 +243,9 @@ int memory_file(const Reading& reading, const char* name)
 // when it is a regular file. A refusal is noted for every reading of the
 // database, the system's error number left in errno, until an open of the
 // same file succeeds: SQLite asks again for reading only, and a refusal it
-// got past is the cause of nothing. The file opened is noted for every
-// reading of the database before SQLite can lock it. The descriptor is the
-// caller's.
+// got past is the cause of nothing. The descriptor is noted as SQLite's, and
+// its file as held, before SQLite can lock it; the caller that keeps it from
+// SQLite hands it to keep_unhanded().
 int open_beside(const Reading& reading, const char* name, int access)
 {
     QString why;
@@ -231,9 +267,7 @@ int open_beside(const Reading& reading, const char* name, int access)
     }
     if (fd < 0)
         return refuse(code);
-    for (Reading* each : readings_of(reading))
-        note_beside(*each, {opened.st_dev, opened.st_ino});
-    side_descriptors.insert(fd);
+    hand_side(fd, reading, opened);
     return fd;
 }
 
@@ -286,15 +320,14 @@ int open_index(const Reading& reading, const char* name, int access)
     if (!exists_beside(reading.real + endings[Log]))
         return in_memory();
     // The probe is this function's until it goes to SQLite (returned) or to
-    // the registry (kept until the last reading of the database ends: its
-    // close would drop SQLite's locks on the index).
+    // the registry (kept while SQLite holds the index open and a reading of
+    // the database lasts: its close would drop SQLite's locks on the index).
     const int probe = open_beside(reading, name, O_RDONLY);
     if (probe < 0)
         return errno == ENOENT ? in_memory() : -1;
-    const auto keep_probe = [&reading, probe] {
+    const auto keep_probe = [probe] {
         const std::lock_guard<std::mutex> lock(registry_mutex);
-        side_descriptors.erase(probe);
-        keep_until_unread(probe, reading);
+        keep_unhanded(probe);
     };
     if (!writing)
         return probe;
@@ -313,8 +346,7 @@ int open_index(const Reading& reading, const char* name, int access)
         return fd;
     if (fd >= 0) {
         const std::lock_guard<std::mutex> lock(registry_mutex);
-        side_descriptors.erase(fd);
-        keep_until_unread(fd, reading);
+        keep_unhanded(fd);
     }
     // SQLite asks again for reading only, and gets the index where it stands.
     return refuse(EACCES);
@@ -377,8 +409,11 @@ int guarded_open(const char* name, int flags, int mode)
 int guarded_close(int fd)
 {
     {
+        // A file beside a database SQLite closes is held no more (unless
+        // SQLite has it open otherwise): what was kept for it goes.
         const std::lock_guard<std::mutex> lock(registry_mutex);
-        side_descriptors.erase(fd);
+        if (side_descriptors.erase(fd) != 0)
+            release_unheld();
     }
     return system_close(fd);
 }
@@ -669,13 +704,10 @@ bool SqliteReadFiles::open(const QString& path)
     reading->inode = opened.st_ino;
     reading->fd = fd;
     // SQLite maps one index for every connection to a file: one in memory
-    // handed to another reading of it is this reading's too, and so are the
-    // locks SQLite holds in the files beside it opened for another reading.
-    for (const Reading* other : readings_of(real, opened.st_dev, opened.st_ino)) {
+    // handed to another reading of it is this reading's too (and so are the
+    // files beside it SQLite holds open for another reading: holds()).
+    for (const Reading* other : readings_of(real, opened.st_dev, opened.st_ino))
         reading->handed_private = reading->handed_private || other->handed_private;
-        for (const auto& identity : other->beside)
-            note_beside(*reading, identity);
-    }
     readings.push_back(reading);
     m_reading = reading;
     return true;

@@ -23,9 +23,13 @@
 // Several readings of one file (by one name, a link or a hard link) may run
 // at once, as SQLite's connections of one process may. The system drops
 // every lock a process holds on a file when any descriptor of it is closed,
-// so no descriptor of a database being read, or of a file beside it that
-// SQLite opened for a reading of it, is closed here while a reading of that
-// database lasts: like SQLite's own, it is kept until the last one ends.
+// so no descriptor of a database being read is closed here while a reading
+// of it lasts, nor one of a file beside it while SQLite holds that file open
+// for a reading of that database: like SQLite's own, it is kept until the
+// last reading ends or SQLite closes its last descriptor of that file. A
+// file beside a database is recorded (by device and inode) only while SQLite
+// has it open: once SQLite closed it (a journal it only looked into), a
+// descriptor of it, or of a file that took its identity, is closed at once.
 #include <QByteArray>
 #include <QString>
 
@@ -108,10 +112,11 @@ private:
 };
 
 // Closes fd, a descriptor its owner is done with. One of a database SQLite
-// reads here, or of a file beside it that SQLite opened for a reading of it
-// (found by its device and inode, whatever its name), is closed only once
-// the last reading of that database ends, since its close would drop the
-// locks of that reading; until its owner calls this, nothing closes it.
+// reads here is closed only once the last reading of that database ends; one
+// of a file beside it that SQLite holds open for a reading of it (found by
+// its device and inode, whatever its name) once that last reading ends or
+// SQLite closes that file. Its close would drop the locks of that reading;
+// until its owner calls this, nothing closes it.
 void close_descriptor(int fd);
 
 }  // namespace platform

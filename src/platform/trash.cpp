@@ -201,14 +201,12 @@ QByteArray deletion_info(const QByteArray& name_in_trash)
            + now().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1() + '\n';
 }
 
-bool write_info(int info_fd, const QByteArray& bytes)
+// Writes and syncs the information file's bytes; 0 or the error number.
+int write_info(int info_fd, const QByteArray& bytes)
 {
-    const int code = write_all(info_fd, bytes.constData(), bytes.size());
-    if (code != 0) {
-        errno = code;
-        return false;
-    }
-    return ::fsync(info_fd) == 0;
+    if (const int code = write_all(info_fd, bytes.constData(), bytes.size()))
+        return code;
+    return sync_file(info_fd);
 }
 
 // Copies the regular file source_name of the folder source into the
@@ -247,8 +245,7 @@ int copy_into(int files, const QByteArray& name, int source, const QByteArray& s
         ::fchmod(out, status.st_mode & 07777);
         const struct timespec times[2] = {status.st_atim, status.st_mtim};
         ::futimens(out, times);
-        if (::fsync(out) != 0)
-            code = errno;
+        code = sync_file(out);
     }
     close_descriptor(in);
     if (::close(out) != 0 && code == 0)
@@ -285,10 +282,9 @@ int trash_into(const Trash& trash, const Item& item, const QString& shown_name, 
                 continue;
             return errno;
         }
-        const bool written = write_info(info, deletion_info(name_in_trash));
-        const int code_written = written ? 0 : (errno ? errno : EIO);
+        const int code_written = write_info(info, deletion_info(name_in_trash));
         ::close(info);
-        if (!written) {
+        if (code_written != 0) {
             ::unlinkat(trash.info.fd, info_name.constData(), 0);
             return code_written;
         }

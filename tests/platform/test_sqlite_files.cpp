@@ -663,6 +663,68 @@ private Q_SLOTS:
         QCOMPARE(open_descriptors(), descriptors);
     }
 
+    // A plain reader of a file beside a database being read, by its name or
+    // a hard link: its close waits while SQLite holds that file open (the log
+    // and the index another program shares), until SQLite closes it, and not
+    // at all once SQLite closed it (the journal a writer in persistent-journal
+    // mode left, which SQLite only looks into as the transaction begins).
+    void sideFileKeptOnlyWhileSqliteHoldsIt_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("journal looked into") << "PERSIST" << "-journal" << "same" << false;
+        QTest::newRow("journal looked into, hard link") << "PERSIST" << "-journal" << "hard link" << false;
+        QTest::newRow("log held") << "WAL" << "-wal" << "same" << true;
+        QTest::newRow("index held") << "WAL" << "-shm" << "same" << true;
+        QTest::newRow("index held, hard link") << "WAL" << "-shm" << "hard link" << true;
+    }
+    void sideFileKeptOnlyWhileSqliteHoldsIt()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, side);
+        QFETCH(QString, name);
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/prix.mxdb";
+        QVERIFY(make_database(path, mode));
+        OtherProgram holder;
+        if (mode == "WAL")
+            QVERIFY(holder.start(holder_script, {path}));
+        QVERIFY(QFileInfo(path + side).size() > 0);
+        QString read = path + side;
+        if (name == "hard link") {
+            read = dir.path() + "/other.bin";
+            QVERIFY(::link(QFile::encodeName(path + side).constData(), QFile::encodeName(read).constData()) == 0);
+        }
+        const auto holds_lock = [&] {
+            return mode == "WAL" ? read_lock_held(path + "-shm", read_marks, read_mark_count)
+                                 : read_lock_held(path, shared_first, 1);
+        };
+        const int descriptors = open_descriptors();
+        {
+            Reading reading;
+            QVERIFY2(reading.begin(path), qPrintable(reading.error));
+            QCOMPARE(reading.connection.rows(), mode == "WAL" ? 4 : 3);
+            QVERIFY(holds_lock());
+            QString error;
+            const int fd = platform::open_regular_descriptor(read, O_RDONLY, &error);
+            QVERIFY2(fd >= 0, qPrintable(error));
+            platform::close_descriptor(fd);
+            QCOMPARE(::fcntl(fd, F_GETFD) != -1, kept);
+            QVERIFY(holds_lock());
+            // SQLite closes its files while the reading's own stay: what was
+            // kept for a file SQLite held goes with them.
+            QVERIFY(reading.connection.execute("COMMIT"));
+            QCOMPARE(sqlite3_close(reading.connection.handle), SQLITE_OK);
+            reading.connection.handle = nullptr;
+            if (kept)
+                QCOMPARE(::fcntl(fd, F_GETFD), -1);
+        }
+        QCOMPARE(open_descriptors(), descriptors);
+    }
+
     // A reading whose lock another part of the program dropped (a
     // descriptor of the file closed): a writer's commit under it is seen,
     // from the database's change counter, in rollback-journal mode.
