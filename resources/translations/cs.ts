@@ -6496,8 +6496,52 @@ Chcete soubor uložit bez těchto řádků?</translation>
         <translation>kopii používá jiný program, který ji drží uzamčenou: %1</translation>
     </message>
     <message>
-        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
-        <translation>vytvořena uživatelem (uid %1), který nesmí do souboru zapisovat: není obnovena</translation>
+        <source>ce n&apos;est pas un fichier ordinaire à un seul nom</source>
+        <translation>nejde o běžný soubor s jediným názvem</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur qui ne peut pas écrire le fichier</source>
+        <translation>vytvořena uživatelem, který nesmí do souboru zapisovat</translation>
+    </message>
+    <message>
+        <source>d&apos;autres utilisateurs que son auteur peuvent la modifier</source>
+        <translation>mohou ji měnit i jiní uživatelé než její autor</translation>
+    </message>
+    <message>
+        <source>sans note</source>
+        <translation>bez poznámky</translation>
+    </message>
+    <message>
+        <source>sa note</source>
+        <translation>její poznámka</translation>
+    </message>
+    <message>
+        <source>sa note ne se lit pas comme une note de copie</source>
+        <translation>její poznámku nelze přečíst jako poznámku ke kopii</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;un autre fichier</source>
+        <translation>její poznámka patří jinému souboru</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;une autre copie</source>
+        <translation>její poznámka patří jiné kopii</translation>
+    </message>
+    <message>
+        <source>faite par un autre utilisateur que sa note</source>
+        <translation>vytvořena jiným uživatelem než její poznámka</translation>
+    </message>
+    <message>
+        <source>elle ne contient pas ce que sa note indique</source>
+        <translation>neobsahuje to, co uvádí její poznámka</translation>
+    </message>
+    <message>
+        <source>elle ne peut pas être lue</source>
+        <translation>nelze ji přečíst</translation>
+    </message>
+    <message>
+        <source>elle n&apos;est pas remise en place</source>
+        <translation>není obnovena</translation>
     </message>
 </context>
 <context>

@@ -6496,8 +6496,52 @@ Möchten Sie die Datei ohne diese Zeilen speichern?</translation>
         <translation>die Kopie wird von einem anderen Programm verwendet, das sie gesperrt hält: %1</translation>
     </message>
     <message>
-        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
-        <translation>von einem Benutzer (UID %1) erstellt, der die Datei nicht schreiben darf: sie wird nicht wiederhergestellt</translation>
+        <source>ce n&apos;est pas un fichier ordinaire à un seul nom</source>
+        <translation>keine gewöhnliche Datei mit nur einem Namen</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur qui ne peut pas écrire le fichier</source>
+        <translation>von einem Benutzer erstellt, der die Datei nicht schreiben darf</translation>
+    </message>
+    <message>
+        <source>d&apos;autres utilisateurs que son auteur peuvent la modifier</source>
+        <translation>auch andere Benutzer als ihr Ersteller können sie ändern</translation>
+    </message>
+    <message>
+        <source>sans note</source>
+        <translation>ohne Notiz</translation>
+    </message>
+    <message>
+        <source>sa note</source>
+        <translation>ihre Notiz</translation>
+    </message>
+    <message>
+        <source>sa note ne se lit pas comme une note de copie</source>
+        <translation>ihre Notiz lässt sich nicht als Notiz einer Kopie lesen</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;un autre fichier</source>
+        <translation>ihre Notiz gehört zu einer anderen Datei</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;une autre copie</source>
+        <translation>ihre Notiz gehört zu einer anderen Kopie</translation>
+    </message>
+    <message>
+        <source>faite par un autre utilisateur que sa note</source>
+        <translation>von einem anderen Benutzer erstellt als ihre Notiz</translation>
+    </message>
+    <message>
+        <source>elle ne contient pas ce que sa note indique</source>
+        <translation>sie enthält nicht, was ihre Notiz angibt</translation>
+    </message>
+    <message>
+        <source>elle ne peut pas être lue</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>elle n&apos;est pas remise en place</source>
+        <translation>sie wird nicht wiederhergestellt</translation>
     </message>
 </context>
 <context>

@@ -6496,8 +6496,52 @@ Do you want to save the file without these lines?</translation>
         <translation>the copy is in use by another program, which holds it locked: %1</translation>
     </message>
     <message>
-        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
-        <translation>made by a user (uid %1) who may not write the file: it is not restored</translation>
+        <source>ce n&apos;est pas un fichier ordinaire à un seul nom</source>
+        <translation>not a regular file with a single name</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur qui ne peut pas écrire le fichier</source>
+        <translation>made by a user who may not write the file</translation>
+    </message>
+    <message>
+        <source>d&apos;autres utilisateurs que son auteur peuvent la modifier</source>
+        <translation>users other than its maker may change it</translation>
+    </message>
+    <message>
+        <source>sans note</source>
+        <translation>without a note</translation>
+    </message>
+    <message>
+        <source>sa note</source>
+        <translation>its note</translation>
+    </message>
+    <message>
+        <source>sa note ne se lit pas comme une note de copie</source>
+        <translation>its note does not read as a copy&apos;s note</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;un autre fichier</source>
+        <translation>its note is another file&apos;s</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;une autre copie</source>
+        <translation>its note is another copy&apos;s</translation>
+    </message>
+    <message>
+        <source>faite par un autre utilisateur que sa note</source>
+        <translation>made by another user than its note</translation>
+    </message>
+    <message>
+        <source>elle ne contient pas ce que sa note indique</source>
+        <translation>it does not hold what its note says</translation>
+    </message>
+    <message>
+        <source>elle ne peut pas être lue</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>elle n&apos;est pas remise en place</source>
+        <translation>it is not restored</translation>
     </message>
 </context>
 <context>

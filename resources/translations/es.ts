@@ -6496,8 +6496,52 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <translation>otro programa está usando la copia y la mantiene bloqueada: %1</translation>
     </message>
     <message>
-        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
-        <translation>hecha por un usuario (uid %1) que no puede escribir el archivo: no se restaura</translation>
+        <source>ce n&apos;est pas un fichier ordinaire à un seul nom</source>
+        <translation>no es un archivo normal con un solo nombre</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur qui ne peut pas écrire le fichier</source>
+        <translation>hecha por un usuario que no puede escribir el archivo</translation>
+    </message>
+    <message>
+        <source>d&apos;autres utilisateurs que son auteur peuvent la modifier</source>
+        <translation>otros usuarios además de su autor pueden modificarla</translation>
+    </message>
+    <message>
+        <source>sans note</source>
+        <translation>sin nota</translation>
+    </message>
+    <message>
+        <source>sa note</source>
+        <translation>su nota</translation>
+    </message>
+    <message>
+        <source>sa note ne se lit pas comme une note de copie</source>
+        <translation>su nota no se lee como una nota de copia</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;un autre fichier</source>
+        <translation>su nota es la de otro archivo</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;une autre copie</source>
+        <translation>su nota es la de otra copia</translation>
+    </message>
+    <message>
+        <source>faite par un autre utilisateur que sa note</source>
+        <translation>hecha por un usuario distinto del de su nota</translation>
+    </message>
+    <message>
+        <source>elle ne contient pas ce que sa note indique</source>
+        <translation>no contiene lo que indica su nota</translation>
+    </message>
+    <message>
+        <source>elle ne peut pas être lue</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>elle n&apos;est pas remise en place</source>
+        <translation>no se restaura</translation>
     </message>
 </context>
 <context>

@@ -6496,8 +6496,52 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <translation>kopiju koristi drugi program koji je drži zaključanom: %1</translation>
     </message>
     <message>
-        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
-        <translation>izradio ju je korisnik (uid %1) koji ne smije pisati u datoteku: nije vraćena</translation>
+        <source>ce n&apos;est pas un fichier ordinaire à un seul nom</source>
+        <translation>nije obična datoteka s jednim jedinim imenom</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur qui ne peut pas écrire le fichier</source>
+        <translation>izradio ju je korisnik koji ne smije pisati u datoteku</translation>
+    </message>
+    <message>
+        <source>d&apos;autres utilisateurs que son auteur peuvent la modifier</source>
+        <translation>mogu je mijenjati i drugi korisnici osim njezina autora</translation>
+    </message>
+    <message>
+        <source>sans note</source>
+        <translation>bez bilješke</translation>
+    </message>
+    <message>
+        <source>sa note</source>
+        <translation>njezina bilješka</translation>
+    </message>
+    <message>
+        <source>sa note ne se lit pas comme une note de copie</source>
+        <translation>njezina se bilješka ne čita kao bilješka kopije</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;un autre fichier</source>
+        <translation>njezina bilješka pripada drugoj datoteci</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;une autre copie</source>
+        <translation>njezina bilješka pripada drugoj kopiji</translation>
+    </message>
+    <message>
+        <source>faite par un autre utilisateur que sa note</source>
+        <translation>izradio ju je drugi korisnik, a ne autor njezine bilješke</translation>
+    </message>
+    <message>
+        <source>elle ne contient pas ce que sa note indique</source>
+        <translation>ne sadrži ono što navodi njezina bilješka</translation>
+    </message>
+    <message>
+        <source>elle ne peut pas être lue</source>
+        <translation>ne može se pročitati</translation>
+    </message>
+    <message>
+        <source>elle n&apos;est pas remise en place</source>
+        <translation>nije vraćena</translation>
     </message>
 </context>
 <context>

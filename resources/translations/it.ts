@@ -6496,8 +6496,52 @@ Salvare il file senza queste righe?</translation>
         <translation>la copia è usata da un altro programma, che la tiene bloccata: %1</translation>
     </message>
     <message>
-        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
-        <translation>creata da un utente (uid %1) che non può scrivere il file: non viene ripristinata</translation>
+        <source>ce n&apos;est pas un fichier ordinaire à un seul nom</source>
+        <translation>non è un file normale con un solo nome</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur qui ne peut pas écrire le fichier</source>
+        <translation>creata da un utente che non può scrivere il file</translation>
+    </message>
+    <message>
+        <source>d&apos;autres utilisateurs que son auteur peuvent la modifier</source>
+        <translation>utenti diversi dal suo autore possono modificarla</translation>
+    </message>
+    <message>
+        <source>sans note</source>
+        <translation>senza nota</translation>
+    </message>
+    <message>
+        <source>sa note</source>
+        <translation>la sua nota</translation>
+    </message>
+    <message>
+        <source>sa note ne se lit pas comme une note de copie</source>
+        <translation>la sua nota non si legge come nota di una copia</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;un autre fichier</source>
+        <translation>la sua nota è quella di un altro file</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;une autre copie</source>
+        <translation>la sua nota è quella di un&apos;altra copia</translation>
+    </message>
+    <message>
+        <source>faite par un autre utilisateur que sa note</source>
+        <translation>creata da un utente diverso da quello della sua nota</translation>
+    </message>
+    <message>
+        <source>elle ne contient pas ce que sa note indique</source>
+        <translation>non contiene ciò che indica la sua nota</translation>
+    </message>
+    <message>
+        <source>elle ne peut pas être lue</source>
+        <translation>non può essere letta</translation>
+    </message>
+    <message>
+        <source>elle n&apos;est pas remise en place</source>
+        <translation>non viene ripristinata</translation>
     </message>
 </context>
 <context>

@@ -6496,8 +6496,52 @@ Doriți să salvați fișierul fără aceste linii?</translation>
         <translation>copia este folosită de un alt program, care o ține blocată: %1</translation>
     </message>
     <message>
-        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
-        <translation>creată de un utilizator (uid %1) care nu poate scrie fișierul: nu este restaurată</translation>
+        <source>ce n&apos;est pas un fichier ordinaire à un seul nom</source>
+        <translation>nu este un fișier obișnuit cu un singur nume</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur qui ne peut pas écrire le fichier</source>
+        <translation>creată de un utilizator care nu poate scrie fișierul</translation>
+    </message>
+    <message>
+        <source>d&apos;autres utilisateurs que son auteur peuvent la modifier</source>
+        <translation>alți utilizatori decât autorul ei o pot modifica</translation>
+    </message>
+    <message>
+        <source>sans note</source>
+        <translation>fără notă</translation>
+    </message>
+    <message>
+        <source>sa note</source>
+        <translation>nota ei</translation>
+    </message>
+    <message>
+        <source>sa note ne se lit pas comme une note de copie</source>
+        <translation>nota ei nu se citește ca o notă de copie</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;un autre fichier</source>
+        <translation>nota ei este a altui fișier</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;une autre copie</source>
+        <translation>nota ei este a altei copii</translation>
+    </message>
+    <message>
+        <source>faite par un autre utilisateur que sa note</source>
+        <translation>creată de alt utilizator decât cel al notei ei</translation>
+    </message>
+    <message>
+        <source>elle ne contient pas ce que sa note indique</source>
+        <translation>nu conține ce indică nota ei</translation>
+    </message>
+    <message>
+        <source>elle ne peut pas être lue</source>
+        <translation>nu poate fi citită</translation>
+    </message>
+    <message>
+        <source>elle n&apos;est pas remise en place</source>
+        <translation>nu este restaurată</translation>
     </message>
 </context>
 <context>

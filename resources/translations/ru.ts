@@ -6496,8 +6496,52 @@ Voulez-vous enregistrer le fichier sans ces lignes?</source>
         <translation>копию использует другая программа, которая держит её заблокированной: %1</translation>
     </message>
     <message>
-        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
-        <translation>создана пользователем (uid %1), который не может записывать файл: она не восстанавливается</translation>
+        <source>ce n&apos;est pas un fichier ordinaire à un seul nom</source>
+        <translation>это не обычный файл с единственным именем</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur qui ne peut pas écrire le fichier</source>
+        <translation>создана пользователем, который не может записывать файл</translation>
+    </message>
+    <message>
+        <source>d&apos;autres utilisateurs que son auteur peuvent la modifier</source>
+        <translation>её могут изменять и другие пользователи, кроме её автора</translation>
+    </message>
+    <message>
+        <source>sans note</source>
+        <translation>без заметки</translation>
+    </message>
+    <message>
+        <source>sa note</source>
+        <translation>её заметка</translation>
+    </message>
+    <message>
+        <source>sa note ne se lit pas comme une note de copie</source>
+        <translation>её заметка не читается как заметка копии</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;un autre fichier</source>
+        <translation>её заметка относится к другому файлу</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;une autre copie</source>
+        <translation>её заметка относится к другой копии</translation>
+    </message>
+    <message>
+        <source>faite par un autre utilisateur que sa note</source>
+        <translation>создана не тем пользователем, что её заметка</translation>
+    </message>
+    <message>
+        <source>elle ne contient pas ce que sa note indique</source>
+        <translation>она не содержит того, что указано в её заметке</translation>
+    </message>
+    <message>
+        <source>elle ne peut pas être lue</source>
+        <translation>её невозможно прочитать</translation>
+    </message>
+    <message>
+        <source>elle n&apos;est pas remise en place</source>
+        <translation>она не восстанавливается</translation>
     </message>
 </context>
 <context>

@@ -6496,8 +6496,52 @@ Chcete uložiť súbor bez týchto riadkov?</translation>
         <translation>kópiu používa iný program, ktorý ju drží uzamknutú: %1</translation>
     </message>
     <message>
-        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
-        <translation>vytvorená používateľom (uid %1), ktorý nesmie do súboru zapisovať: nie je obnovená</translation>
+        <source>ce n&apos;est pas un fichier ordinaire à un seul nom</source>
+        <translation>nejde o bežný súbor s jediným názvom</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur qui ne peut pas écrire le fichier</source>
+        <translation>vytvorená používateľom, ktorý nesmie do súboru zapisovať</translation>
+    </message>
+    <message>
+        <source>d&apos;autres utilisateurs que son auteur peuvent la modifier</source>
+        <translation>môžu ju meniť aj iní používatelia ako jej autor</translation>
+    </message>
+    <message>
+        <source>sans note</source>
+        <translation>bez poznámky</translation>
+    </message>
+    <message>
+        <source>sa note</source>
+        <translation>jej poznámka</translation>
+    </message>
+    <message>
+        <source>sa note ne se lit pas comme une note de copie</source>
+        <translation>jej poznámku nemožno prečítať ako poznámku ku kópii</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;un autre fichier</source>
+        <translation>jej poznámka patrí inému súboru</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;une autre copie</source>
+        <translation>jej poznámka patrí inej kópii</translation>
+    </message>
+    <message>
+        <source>faite par un autre utilisateur que sa note</source>
+        <translation>vytvorená iným používateľom ako jej poznámka</translation>
+    </message>
+    <message>
+        <source>elle ne contient pas ce que sa note indique</source>
+        <translation>neobsahuje to, čo uvádza jej poznámka</translation>
+    </message>
+    <message>
+        <source>elle ne peut pas être lue</source>
+        <translation>nedá sa prečítať</translation>
+    </message>
+    <message>
+        <source>elle n&apos;est pas remise en place</source>
+        <translation>nie je obnovená</translation>
     </message>
 </context>
 <context>

@@ -6496,8 +6496,52 @@ Ali želite shraniti datoteko brez teh vrstic?</translation>
         <translation>kopijo uporablja drug program, ki jo drži zaklenjeno: %1</translation>
     </message>
     <message>
-        <source>faite par un utilisateur (uid %1) qui ne peut pas écrire le fichier : elle n&apos;est pas remise en place</source>
-        <translation>ustvaril jo je uporabnik (uid %1), ki ne sme pisati v datoteko: ni obnovljena</translation>
+        <source>ce n&apos;est pas un fichier ordinaire à un seul nom</source>
+        <translation>ni navadna datoteka z enim samim imenom</translation>
+    </message>
+    <message>
+        <source>faite par un utilisateur qui ne peut pas écrire le fichier</source>
+        <translation>ustvaril jo je uporabnik, ki ne sme pisati v datoteko</translation>
+    </message>
+    <message>
+        <source>d&apos;autres utilisateurs que son auteur peuvent la modifier</source>
+        <translation>spreminjajo jo lahko tudi drugi uporabniki, ne le njen avtor</translation>
+    </message>
+    <message>
+        <source>sans note</source>
+        <translation>brez opombe</translation>
+    </message>
+    <message>
+        <source>sa note</source>
+        <translation>njena opomba</translation>
+    </message>
+    <message>
+        <source>sa note ne se lit pas comme une note de copie</source>
+        <translation>njene opombe ni mogoče prebrati kot opombe kopije</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;un autre fichier</source>
+        <translation>njena opomba pripada drugi datoteki</translation>
+    </message>
+    <message>
+        <source>sa note est celle d&apos;une autre copie</source>
+        <translation>njena opomba pripada drugi kopiji</translation>
+    </message>
+    <message>
+        <source>faite par un autre utilisateur que sa note</source>
+        <translation>ustvaril jo je drug uporabnik kot njeno opombo</translation>
+    </message>
+    <message>
+        <source>elle ne contient pas ce que sa note indique</source>
+        <translation>ne vsebuje tega, kar navaja njena opomba</translation>
+    </message>
+    <message>
+        <source>elle ne peut pas être lue</source>
+        <translation>ni je mogoče prebrati</translation>
+    </message>
+    <message>
+        <source>elle n&apos;est pas remise en place</source>
+        <translation>ni obnovljena</translation>
     </message>
 </context>
 <context>
