@@ -28,6 +28,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <csignal>
@@ -129,32 +130,34 @@ class TestCatalogController : public QObject {
     // folder, which become another user's (4243): the folder sticky and open
     // to all, the catalog shared with the ordinary user through its access
     // list. Its access list as it then is.
-    QString share_demo_with_ordinary_user()
+    QString share_demo_with_ordinary_user() { return share_with_ordinary_user(demo()); }
+    QString share_with_ordinary_user(const QString& catalog)
     {
         bool shared = testsupport::give_to_ordinary_user(m_dir->path())
                       && testsupport::give_to_ordinary_user(QDir::homePath());
-        for (const QString& path : {m_folder, demo()})
+        for (const QString& path : {m_folder, catalog})
             shared = ::chown(QFile::encodeName(path).constData(), 4243, 4243) == 0 && shared;
         shared = ::chmod(QFile::encodeName(m_folder).constData(), 01777) == 0
-                 && ::chmod(QFile::encodeName(demo()).constData(), 0644) == 0
-                 && testsupport::add_access(demo(), "u:65534:rw").isEmpty() && shared;
-        return shared ? testsupport::access_of(demo()) : QString();
+                 && ::chmod(QFile::encodeName(catalog).constData(), 0644) == 0
+                 && testsupport::add_access(catalog, "u:65534:rw").isEmpty() && shared;
+        return shared ? testsupport::access_of(catalog) : QString();
     }
 
     // As the ordinary user, opens Demo.xml, adds folders to it and saves it,
     // killed once the bytes went over the catalog, before what follows them
     // is cut off; what the child gave.
-    QByteArray save_cut_off(int folders_added)
+    QByteArray save_cut_off(int folders_added) { return save_cut_off(folders_added, demo()); }
+    QByteArray save_cut_off(int folders_added, const QString& catalog)
     {
-        platform::set_write_fault([this](const QString& path, platform::WriteStep step) {
-            if (path == demo() && step == platform::WriteStep::InPlace)
+        platform::set_write_fault([catalog](const QString& path, platform::WriteStep step) {
+            if (path == catalog && step == platform::WriteStep::InPlace)
                 ::raise(SIGKILL);
             return 0;
         });
         const auto restore = qScopeGuard([] { platform::set_write_fault({}); });
         return testsupport::run_as_ordinary_user([&] {
             Setup setup(m_tectora.get());
-            if (!setup.catalog.catalog_load_start(demo()))
+            if (!setup.catalog.catalog_load_start(catalog))
                 return QByteArray("not opened");
             for (int i = 0; i < folders_added; ++i)
                 add_folder(setup.hub.tree.cat_model()->invisibleRootItem(), QString("Added %1").arg(i));
@@ -869,6 +872,60 @@ private Q_SLOTS:
         QCOMPARE(read_file(demo()), previous);
         QCOMPARE(testsupport::access_of(demo()), access);
         QCOMPARE(QDir(backup).entryList({"Demo.xml.~quillon-*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A catalog whose name holds "<" and "&", its save cut off: every
+    // message about the copy of its previous version shows the copy's path
+    // as it is, whether the message is taken for rich text or not.
+    void copy_named_as_it_is_in_messages_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("the copy kept") << "kept";
+        QTest::newRow("a save under way") << "writer";
+    }
+    void copy_named_as_it_is_in_messages()
+    {
+        QFETCH(QString, situation);
+        SKIP_WITHOUT_ACCESS_LISTS(m_dir->path());
+        const QString name = "R&D <b>2026";
+        const QString catalog = m_folder + name + ".xml";
+        QVERIFY(copy_file(demo(), catalog)
+                && copy_file(m_folder + "TQE_settings/Demo_path.ini", m_folder + "TQE_settings/" + name + "_path.ini"));
+        QVERIFY(write_file(catalog, read_file(catalog) + "<!-- " + QByteArray(200000, 'x') + " -->\n"));
+        QVERIFY(!share_with_ordinary_user(catalog).isEmpty());
+        QCOMPARE(save_cut_off(1, catalog), QByteArray("child killed by signal 9"));
+        const QStringList copies =
+            QDir(m_folder + "backup/").entryList({name + ".xml.~quillon-backup-*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(copies.size(), 1);
+        const QString copy = m_folder + "backup/" + copies.at(0);
+        std::unique_ptr<testsupport::LockHolder> holder;
+        if (situation == "writer") {
+            holder = std::make_unique<testsupport::LockHolder>(testsupport::ordinary_uid, copy,
+                                                               testsupport::HeldAs::Writer);
+            QVERIFY(holder->holds());
+        }
+        const QStringList shown = QString::fromUtf8(testsupport::run_as_ordinary_user([&] {
+                                      testsupport::ScriptedMessages messages;
+                                      messages.answer(situation == "kept" ? MessageButton::No : MessageButton::Ok)
+                                          .answer(MessageButton::Ok);
+                                      Setup setup(m_tectora.get());
+                                      setup.catalog.catalog_load_start(catalog);
+                                      QStringList lines;
+                                      for (const auto& call : messages.calls())
+                                          lines << call.message;
+                                      return lines.join(QChar(0x1f)).toUtf8();
+                                  })).split(QChar(0x1f));
+        QCOMPARE(shown.size(), 2);
+        for (const QString& message : shown) {
+            // As a label shows it.
+            QString seen = message;
+            if (Qt::mightBeRichText(message)) {
+                QTextDocument document;
+                document.setHtml(message);
+                seen = document.toPlainText();
+            }
+            QVERIFY2(seen.contains(copy), qPrintable(seen));
+        }
     }
 
     // The backup folder of a shared catalog open to every user, without the
