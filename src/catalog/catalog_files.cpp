@@ -68,8 +68,9 @@ QString standing_entry(const QString& path)
     return ::lstat(QFile::encodeName(resolved).constData(), &status) == 0 ? resolved : QString();
 }
 
-// Makes one folder whose parent is there; false with the place and the
-// system's reason in *why.
+// Makes one folder whose parent is there, giving every user what its parent
+// gives them: the catalog's other writers use it in turn. False with the
+// place and the system's reason in *why.
 bool make_folder(const QString& folder, QString* why)
 {
     const QString clean = QDir::cleanPath(folder);
@@ -78,7 +79,7 @@ bool make_folder(const QString& folder, QString* why)
         *why = parent + QStringLiteral(" : ") + platform::system_reason(QFileInfo::exists(parent) ? ENOTDIR : ENOENT);
         return false;
     }
-    return platform::make_own_folder(clean, why);
+    return platform::make_own_folder(clean, why, platform::FolderParents::Made, platform::FolderRights::AsParent);
 }
 
 // One side file: what stands at the current name, else the current name

@@ -357,7 +357,8 @@ UpdaterReport CatalogUpdaterFiles::update_projects(const QVector<UpdaterProject>
         const QString settings_folder = folder_on_disk(catalog_settings_folder_in(catalog_folder));
         const QString settings_backup = folder_on_disk(backup_folder_in(settings_folder));
         QString folder_error;
-        if (!platform::make_own_folder(settings_backup, &folder_error)) {
+        if (!platform::make_own_folder(settings_backup, &folder_error, platform::FolderParents::Made,
+                                       platform::FolderRights::AsParent)) {
             log_updater(where, QStringLiteral("error : cannot create ") + folder_error);
         } else {
             const QList<QPair<QString, const QByteArray*>> side_files = {

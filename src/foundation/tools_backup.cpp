@@ -129,7 +129,7 @@ bool clear_aside(const QString& aside, QString* error)
 // and a copy that fails gives the series back its names.
 bool run_backup(const QString& chemin_dossier, const QString& fichier, const QString& extension,
                 const QString& dossier_sauvegarde, bool nouveau, int nb_sauvegardes, Notice* problem,
-                RotatingBackup::Journal* journal)
+                RotatingBackup::Journal* journal, platform::FolderRights folder_rights)
 {
     if (chemin_dossier.isEmpty() || fichier.isEmpty() || extension.isEmpty()) {
         critical(problem, ToolsTr::tr("Une erreur est survenue."),
@@ -163,7 +163,7 @@ bool run_backup(const QString& chemin_dossier, const QString& fichier, const QSt
     // One level, never through a link standing for the folder: the copies
     // would go wherever it points.
     QString folder_error;
-    if (!platform::make_own_folder(backup_folder, &folder_error, platform::FolderParents::MustExist)) {
+    if (!platform::make_own_folder(backup_folder, &folder_error, platform::FolderParents::MustExist, folder_rights)) {
         critical(problem, ToolsTr::tr("La création du dossier de sauvegarde a échoué."), folder_error);
         return false;
     }
@@ -358,10 +358,11 @@ qint64 BackupSeries::index_of(const QString& file_name, Qt::CaseSensitivity cs) 
 }
 
 bool make_backup(const QString& chemin_dossier, const QString& fichier, const QString& extension,
-                 const QString& dossier_sauvegarde, bool nouveau, int nb_sauvegardes, Notice* problem)
+                 const QString& dossier_sauvegarde, bool nouveau, int nb_sauvegardes, Notice* problem,
+                 platform::FolderRights folder_rights)
 {
     return run_backup(chemin_dossier, fichier, extension, dossier_sauvegarde, nouveau, nb_sauvegardes, problem,
-                      nullptr);
+                      nullptr, folder_rights);
 }
 
 RotatingBackup::RotatingBackup(const QString& chemin_dossier, const QString& fichier, const QString& extension,
@@ -382,7 +383,8 @@ RotatingBackup::~RotatingBackup()
 bool RotatingBackup::make(Notice* problem)
 {
     undo();
-    m_open = run_backup(m_folder, m_file, m_extension, m_backup_folder, false, m_count, problem, &m_journal);
+    m_open = run_backup(m_folder, m_file, m_extension, m_backup_folder, false, m_count, problem, &m_journal,
+                        platform::FolderRights::AsParent);
     return m_open;
 }
 

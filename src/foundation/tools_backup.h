@@ -2,6 +2,7 @@
 // Rotating backups: before a file is overwritten, its previous version becomes
 // the newest copy of a numbered series in a backup folder.
 #include "foundation/notice.h"
+#include "platform/atomic_file.h"
 
 #include <QPair>
 #include <QString>
@@ -68,10 +69,13 @@ private:
 // not exist; false on missing arguments, a missing folder, a backup folder
 // that cannot be created (one level, never through a link), a newest copy
 // that could not be moved aside, or a failed move or copy: the reason goes
-// into *problem when given, else the user is shown it.
+// into *problem when given, else the user is shown it. A backup folder made
+// gives every user what the file's folder gives them, so that every writer
+// of the file backs it up in turn; the program's own settings take
+// FolderRights::Umask.
 bool make_backup(const QString& chemin_dossier, const QString& fichier, const QString& extension,
                  const QString& dossier_sauvegarde, bool nouveau = true, int nb_sauvegardes = backup_copies,
-                 Notice* problem = nullptr);
+                 Notice* problem = nullptr, platform::FolderRights folder_rights = platform::FolderRights::AsParent);
 
 // A rotating backup copy that the write it protects can take back: made as
 // make_backup makes a copy, except that the copies beyond the count are set

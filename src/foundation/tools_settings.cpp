@@ -383,7 +383,8 @@ bool settings_file_write(const QString& path, const QByteArray& bytes, int backu
         const QString folder = info.absolutePath() + QLatin1Char('/');
         const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
         // Replaced only once its content is safe in the backups: its own message told the user why not.
-        if (!make_backup(folder, info.fileName(), extension, backup_folder_in(folder), false, backups))
+        if (!make_backup(folder, info.fileName(), extension, backup_folder_in(folder), false, backups, nullptr,
+                         platform::FolderRights::Umask))
             return fail(ToolsTr::tr("non remplacé : sa sauvegarde a échoué"));
     }
     QString why;

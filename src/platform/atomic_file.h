@@ -211,11 +211,24 @@ bool remove_own_tree(const QString& path, QString* error = nullptr);
 // parent already stands (a folder that must lie in one the user made).
 enum class FolderParents { Made, MustExist };
 
+// Who may use a folder the program makes.
+enum class FolderRights {
+    // What the running user's file mode creation mask leaves: a folder of
+    // the program's own (its private folders, its settings).
+    Umask,
+    // What the folder it is made in gives every user, never more
+    // (share_folder_like of file_rights.h): a folder beside a catalog or a
+    // file it backs up, which every writer of that file then uses in turn.
+    AsParent,
+};
+
 // Makes the folder path (and, unless parents says otherwise, its missing
-// parents) for the program's own files. True when it exists as a folder; a
-// link, a file or a special file at path is refused and left as it is, with
-// the reason in *error.
-bool make_own_folder(const QString& path, QString* error = nullptr, FolderParents parents = FolderParents::Made);
+// parents, with the same rights) for the program's own files. True when it
+// exists as a folder; a link, a file or a special file at path is refused
+// and left as it is, with the reason in *error. A folder that stands is
+// taken as it is, whatever its rights.
+bool make_own_folder(const QString& path, QString* error = nullptr, FolderParents parents = FolderParents::Made,
+                     FolderRights rights = FolderRights::Umask);
 
 // A file written piece by piece as its bytes arrive (a download): into a
 // temporary file beside the target, renamed over it only by commit(), after

@@ -397,4 +397,177 @@ bool take_what_the_replaced_allowed(int fd, int held, const struct stat& previou
            && now_list == list;
 }
 
+namespace {
+
+const char default_list_name[] = "system.posix_acl_default";
+
+// The default access list of the folder open as fd, empty when it has none
+// (or its file system keeps none); false when it could not be read.
+bool default_list_of(int fd, QByteArray* list)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const ssize_t size = ::fgetxattr(fd, default_list_name, nullptr, 0);
+        if (size < 0) {
+            list->clear();
+            return errno == ENODATA || errno == EOPNOTSUPP;
+        }
+        list->resize(int(size));
+        const ssize_t got = ::fgetxattr(fd, default_list_name, list->data(), size_t(size));
+        if (got >= 0) {
+            list->resize(int(got));
+            return true;
+        }
+        // The list grew meanwhile.
+        if (errno != ERANGE)
+            return false;
+    }
+    return false;
+}
+
+// What rights give the members of group through that group: the owning
+// group's entry and a named one, each within the mask. A group they do not
+// name may hold anybody, so it gets only what every group entry and "other"
+// all give.
+quint16 given_to_group(const Rights& rights, gid_t owning, gid_t group)
+{
+    const bool named = rights.groups.contains(group);
+    if (group != owning && !named) {
+        quint16 every = rights.bounded(rights.group) & rights.others;
+        for (const quint16 perm : qAsConst(rights.groups))
+            every &= rights.bounded(perm);
+        return every;
+    }
+    quint16 given = 0;
+    if (group == owning)
+        given |= rights.bounded(rights.group);
+    if (named)
+        given |= rights.bounded(rights.groups.value(group));
+    return given;
+}
+
+// What rights give user, as the system judges them (see user_may_write); a
+// user without an account here gets what any group would give.
+quint16 given_to_user(const Rights& rights, const struct stat& status, uid_t user)
+{
+    if (user == 0)
+        return 7;
+    if (user == status.st_uid)
+        return rights.owner;
+    if (rights.users.contains(user))
+        return rights.bounded(rights.users.value(user));
+    std::vector<gid_t> groups;
+    if (!groups_of(user, &groups))
+        return given_to_group(rights, status.st_gid, gid_t(-1));
+    bool matched = false;
+    quint16 given = 0;
+    for (const gid_t group : groups) {
+        if (group == status.st_gid || rights.groups.contains(group)) {
+            matched = true;
+            given |= given_to_group(rights, status.st_gid, group);
+        }
+    }
+    return matched ? given : rights.others;
+}
+
+}  // namespace
+
+void share_folder_like(int parent, int folder)
+{
+    struct stat from {};
+    struct stat to {};
+    if (::fstat(parent, &from) != 0 || ::fstat(folder, &to) != 0)
+        return;
+    const bool root = ::geteuid() == 0;
+    if ((root && to.st_uid != from.st_uid) || to.st_gid != from.st_gid) {
+        if (!root || ::fchown(folder, from.st_uid, from.st_gid) != 0)
+            ::fchown(folder, uid_t(-1), from.st_gid);
+        if (::fstat(folder, &to) != 0)
+            return;
+    }
+    // The parent may be held as a path only, which cannot be asked itself.
+    Rights given = Rights::of_mode(from.st_mode);
+    QByteArray list;
+    QByteArray defaults;
+    if (access_list_of(parent, "/proc/self/fd/" + QByteArray::number(parent), &list) != 0
+        || (!list.isEmpty() && !given.read(list)) || !default_list_of(folder, &defaults))
+        return;
+    if (defaults.isEmpty() && to.st_uid == from.st_uid && to.st_gid == from.st_gid) {
+        if (list.isEmpty())
+            ::fremovexattr(folder, access_list_name);
+        else
+            ::fsetxattr(folder, access_list_name, list.constData(), size_t(list.size()), 0);
+        ::fchmod(folder, from.st_mode & 07777);
+        return;
+    }
+
+    Rights shared;
+    if (!defaults.isEmpty()) {
+        // The list the system gave from the parent's default one, as a
+        // folder made with every right would have it; each entry within
+        // what the parent gives whoever it names. The owner may change its
+        // rights anyway.
+        Rights inherited;
+        if (!inherited.read(defaults))
+            return;
+        shared.owner = inherited.owner;
+        shared.others = quint16(inherited.others & given.others);
+        shared.group = inherited.bounded(inherited.group) & given_to_group(given, from.st_gid, to.st_gid);
+        for (auto user = inherited.users.cbegin(); user != inherited.users.cend(); ++user)
+            shared.users.insert(user.key(), inherited.bounded(user.value()) & given_to_user(given, from, user.key()));
+        for (auto named_group = inherited.groups.cbegin(); named_group != inherited.groups.cend(); ++named_group)
+            shared.groups.insert(named_group.key(), inherited.bounded(named_group.value())
+                                                        & given_to_group(given, from.st_gid, named_group.key()));
+    } else {
+        // The maker keeps every right to what it made; everybody else gets
+        // what the parent gives them, as share_like judges a copy's readers,
+        // the parent's owner and group included where the folder is not theirs.
+        shared.owner = 7;
+        shared.others = given.others;
+        for (auto user = given.users.cbegin(); user != given.users.cend(); ++user) {
+            if (user.key() != to.st_uid)
+                shared.users.insert(user.key(), given.bounded(user.value()));
+        }
+        for (auto named_group = given.groups.cbegin(); named_group != given.groups.cend(); ++named_group)
+            shared.groups.insert(named_group.key(), given.bounded(named_group.value()));
+        // Root needs no entry.
+        if (to.st_uid != from.st_uid && from.st_uid != 0)
+            shared.users.insert(from.st_uid, given.owner);
+        shared.group = given_to_group(given, from.st_gid, to.st_gid);
+        if (to.st_gid != from.st_gid) {
+            const quint16 entry = given_to_group(given, from.st_gid, from.st_gid);
+            // Without one, its members would have "other".
+            if (entry != 0 || given.others != 0)
+                shared.groups.insert(from.st_gid, entry);
+        }
+    }
+
+    // The sticky bit is the parent's; a set-group-id bit, the system's.
+    const mode_t special = (from.st_mode & S_ISVTX) | (to.st_mode & S_ISGID);
+    quint16 mask = shared.group;
+    quint16 every_named = 7;
+    for (const quint16 perm : qAsConst(shared.users)) {
+        mask |= perm;
+        every_named &= perm;
+    }
+    for (const quint16 perm : qAsConst(shared.groups)) {
+        mask |= perm;
+        every_named &= perm;
+    }
+    if (shared.named()) {
+        shared.mask = mask;
+        const QByteArray bytes = shared.bytes();
+        // The mode's group rights are the list's mask.
+        if (::fsetxattr(folder, access_list_name, bytes.constData(), size_t(bytes.size()), 0) == 0) {
+            ::fchmod(folder, mode_t(shared.owner << 6 | mask << 3 | shared.others) | special);
+            return;
+        }
+    }
+    // No list, or a file system that keeps none: the mode alone. Whoever
+    // an entry named then falls to the group or "other", which give no
+    // more than that entry.
+    ::fremovexattr(folder, access_list_name);
+    ::fchmod(folder, mode_t(shared.owner << 6 | (shared.group & every_named) << 3 | (shared.others & every_named))
+                         | special);
+}
+
 }  // namespace platform

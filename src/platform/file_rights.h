@@ -58,4 +58,18 @@ bool user_may_write(uid_t user, const struct stat& status, const QByteArray& lis
 // given exactly.
 bool take_what_the_replaced_allowed(int fd, int held, const struct stat& previous);
 
+// Gives the folder open as folder, just made by the running user in the
+// folder open as parent and still nobody's but theirs, what parent gives
+// every user, never more: parent's group where the running user may give
+// it (root takes its owner too); then, owner and group alike, parent's mode
+// (sticky bit included) and access list. Otherwise the maker keeps every
+// right, the parent's owner gets a named entry with the rights parent gives
+// its owner, and every other user and group no more than parent gives them,
+// as share_like judges a copy. Under a default access list of parent, the
+// folder keeps the one the system gave it, and its access list is the one
+// that list gives, narrowed to what parent gives each entry. A set-group-id
+// bit the system gave it stays. Rights that cannot be read leave the folder
+// its maker's alone.
+void share_folder_like(int parent, int folder);
+
 }  // namespace platform

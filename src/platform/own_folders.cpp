@@ -2,6 +2,7 @@
 // hold without ever following a link.
 #include "platform/write_internals.h"
 
+#include "platform/file_rights.h"
 #include "platform/own_folders.h"
 #include "platform/reasons.h"
 
@@ -88,6 +89,34 @@ bool empty_open_folder(int fd, const QByteArray& shown_path, QString* error)
     return done;
 }
 
+// Makes the folder native with what its parent gives every user: private
+// first, so that it is never wider meanwhile, then given its rights through
+// the folder itself. 0, or the system's error number.
+int make_folder_like_parent(const QByteArray& native)
+{
+    // Held as a path: a parent others may only enter and write will do.
+    const int parent = ::open(native_folder(native).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0)
+        return errno;
+    const QByteArray name = native_name(native);
+    // mkdirat never follows a link standing at the name.
+    if (::mkdirat(parent, name.constData(), 0700) != 0) {
+        const int code = errno;
+        ::close(parent);
+        return code;
+    }
+    const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat made {};
+    // Only the folder just made, still nobody's but the maker's: one put in
+    // its place meanwhile is left as it is.
+    if (fd >= 0 && ::fstat(fd, &made) == 0 && made.st_uid == ::geteuid() && (made.st_mode & 077) == 0)
+        share_folder_like(parent, fd);
+    if (fd >= 0)
+        ::close(fd);
+    ::close(parent);
+    return 0;
+}
+
 }  // namespace
 
 bool remove_open_folder(int parent, const QByteArray& name, int fd, const QByteArray& shown_path, QString* error)
@@ -141,7 +170,7 @@ bool remove_own_tree(const QString& path, QString* error)
     return done;
 }
 
-bool make_own_folder(const QString& path, QString* error, FolderParents parents)
+bool make_own_folder(const QString& path, QString* error, FolderParents parents, FolderRights rights)
 {
     const QString clean = QDir::cleanPath(path);
     const QByteArray native = QFile::encodeName(clean);
@@ -166,10 +195,18 @@ bool make_own_folder(const QString& path, QString* error, FolderParents parents)
         const QString parent = QFileInfo(clean).path();
         struct stat parent_status {};
         if (parent != clean && ::lstat(QFile::encodeName(parent).constData(), &parent_status) != 0 && errno == ENOENT
-            && (parents == FolderParents::MustExist || !make_own_folder(parent, error)))
+            && (parents == FolderParents::MustExist || !make_own_folder(parent, error, parents, rights)))
             return parents == FolderParents::MustExist ? failed(system_reason(ENOENT)) : false;
         if (name_lost_bytes(native_name(native)))
             return failed(lossy_name());
+        if (rights == FolderRights::AsParent) {
+            const int code = make_folder_like_parent(native);
+            if (code == 0)
+                return true;
+            if (code != EEXIST)
+                return failed(system_reason(code));
+            continue;
+        }
         // mkdir never follows a link standing at the name.
         if (::mkdir(native.constData(), 0777) == 0)
             return true;

@@ -203,7 +203,8 @@ bool room_favorites_write(const QString& langue, const RoomFavoriteList& favorit
     for (const QString& entry : entries) {
         const QString base = entry.left(entry.size() - extension.size());
         if (entry.endsWith(extension) && base != name && base.compare(name, Qt::CaseInsensitive) == 0) {
-            if (!make_backup(folder, entry, extension, backup_folder_in(folder), true, settings_backup_copies))
+            if (!make_backup(folder, entry, extension, backup_folder_in(folder), true, settings_backup_copies, nullptr,
+                             platform::FolderRights::Umask))
                 platform::log_line({"room", "copie_model_to_fichier", "not moved to the backups : " + entry});
         }
     }

@@ -323,7 +323,8 @@ bool VobDocument::vob_make_backup_original()
     bool done = false;
     if (!left.isEmpty()) {
         error = target + QStringLiteral(" : ") + left;
-    } else if (!platform::make_own_folder(folder, &error)) {
+    } else if (!platform::make_own_folder(folder, &error, platform::FolderParents::Made,
+                                          platform::FolderRights::AsParent)) {
         error = VobWidgetTr::tr("le dossier ne peut pas être créé") + QStringLiteral(" : ") + error;
     } else {
         QByteArray bytes;
