@@ -328,46 +328,72 @@ bool groups_of(uid_t user, std::vector<gid_t>* groups)
     return true;
 }
 
+// What rights give the members of group through that group: the owning
+// group's entry and a named one, each within the mask. A group they do not
+// name may hold anybody, so it gets only what every group entry and "other"
+// all give.
+quint16 given_to_group(const Rights& rights, gid_t owning, gid_t group)
+{
+    const bool named = rights.groups.contains(group);
+    if (group != owning && !named) {
+        quint16 every = rights.bounded(rights.group) & rights.others;
+        for (const quint16 perm : qAsConst(rights.groups))
+            every &= rights.bounded(perm);
+        return every;
+    }
+    quint16 given = 0;
+    if (group == owning)
+        given |= rights.bounded(rights.group);
+    if (named)
+        given |= rights.bounded(rights.groups.value(group));
+    return given;
+}
+
+// What rights give user, as the system judges them: root everything; the
+// owner the owner's rights; a named user's entry alone speaks for that user;
+// anyone else gets what every group entry their groups match gives (the
+// owning group's and named ones), any one of them granting enough, and
+// "other" only where none matches. A user without an account here may be in
+// any group entry or none: they get only what all of them and "other" give.
+quint16 given_to_user(const Rights& rights, const struct stat& status, uid_t user)
+{
+    if (user == 0)
+        return 7;
+    if (user == status.st_uid)
+        return rights.owner;
+    if (rights.users.contains(user))
+        return rights.bounded(rights.users.value(user));
+    const quint16 every = given_to_group(rights, status.st_gid, gid_t(-1));
+    quint16 any = rights.bounded(rights.group) | rights.others;
+    for (const quint16 perm : qAsConst(rights.groups))
+        any |= rights.bounded(perm);
+    // Where the group entries and "other" all agree, the user's groups are
+    // not looked up.
+    std::vector<gid_t> groups;
+    if (every == any || !groups_of(user, &groups))
+        return every;
+    bool matched = false;
+    quint16 given = 0;
+    for (const gid_t group : groups) {
+        if (group == status.st_gid || rights.groups.contains(group)) {
+            matched = true;
+            given |= given_to_group(rights, status.st_gid, group);
+        }
+    }
+    return matched ? given : rights.others;
+}
+
 }  // namespace
 
 bool user_may_write(uid_t user, const struct stat& status, const QByteArray& list)
 {
+    // The owner may always make it writable.
     if (user == 0 || user == status.st_uid)
         return true;
     Rights rights = Rights::of_mode(status.st_mode);
     if (!list.isEmpty() && !rights.read(list))
         return false;
-    const auto writes = [&rights](quint16 perm) { return (rights.bounded(perm) & write_right) != 0; };
-    // A named user's entry alone speaks for that user.
-    if (rights.users.contains(user))
-        return writes(rights.users.value(user));
-    bool every = writes(rights.group) && (rights.others & write_right) != 0;
-    bool any = writes(rights.group) || (rights.others & write_right) != 0;
-    for (const quint16 perm : qAsConst(rights.groups)) {
-        every = every && writes(perm);
-        any = any || writes(perm);
-    }
-    // Where the group entries and "other" all agree, the user's groups are
-    // not looked up. A user the system does not know may be in any group
-    // entry, or in none of them.
-    std::vector<gid_t> groups;
-    if (every || !any || !groups_of(user, &groups))
-        return every;
-    // Every group entry that matches grants what any one of them grants;
-    // "other" counts only where none matches.
-    bool matched = false;
-    bool granted = false;
-    for (const gid_t group : groups) {
-        if (group == status.st_gid) {
-            matched = true;
-            granted = granted || writes(rights.group);
-        }
-        if (rights.groups.contains(group)) {
-            matched = true;
-            granted = granted || writes(rights.groups.value(group));
-        }
-    }
-    return matched ? granted : (rights.others & write_right) != 0;
+    return (given_to_user(rights, status, user) & write_right) != 0;
 }
 
 bool take_what_the_replaced_allowed(int fd, int held, const struct stat& previous)
@@ -422,51 +448,6 @@ bool default_list_of(int fd, QByteArray* list)
             return false;
     }
     return false;
-}
-
-// What rights give the members of group through that group: the owning
-// group's entry and a named one, each within the mask. A group they do not
-// name may hold anybody, so it gets only what every group entry and "other"
-// all give.
-quint16 given_to_group(const Rights& rights, gid_t owning, gid_t group)
-{
-    const bool named = rights.groups.contains(group);
-    if (group != owning && !named) {
-        quint16 every = rights.bounded(rights.group) & rights.others;
-        for (const quint16 perm : qAsConst(rights.groups))
-            every &= rights.bounded(perm);
-        return every;
-    }
-    quint16 given = 0;
-    if (group == owning)
-        given |= rights.bounded(rights.group);
-    if (named)
-        given |= rights.bounded(rights.groups.value(group));
-    return given;
-}
-
-// What rights give user, as the system judges them (see user_may_write); a
-// user without an account here gets what any group would give.
-quint16 given_to_user(const Rights& rights, const struct stat& status, uid_t user)
-{
-    if (user == 0)
-        return 7;
-    if (user == status.st_uid)
-        return rights.owner;
-    if (rights.users.contains(user))
-        return rights.bounded(rights.users.value(user));
-    std::vector<gid_t> groups;
-    if (!groups_of(user, &groups))
-        return given_to_group(rights, status.st_gid, gid_t(-1));
-    bool matched = false;
-    quint16 given = 0;
-    for (const gid_t group : groups) {
-        if (group == status.st_gid || rights.groups.contains(group)) {
-            matched = true;
-            given |= given_to_group(rights, status.st_gid, group);
-        }
-    }
-    return matched ? given : rights.others;
 }
 
 }  // namespace
