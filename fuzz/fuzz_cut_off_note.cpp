@@ -4,9 +4,11 @@
 // bytes say who made each and how they came there (when the fuzzer runs as
 // root, 4243 may write the file and 4244 may not); the rest is the note.
 // The copies offered for the file are found, those of a write that ended
-// whole removed, and each copy offered put back. The file must then hold
-// what it held or the copy's bytes, and the latter only when nothing but
-// one who may write the file made the copy and its note, alone.
+// whole (or never touched the file) removed, and each copy offered put
+// back. The file must then hold what it held or the copy's bytes, the
+// latter only when nothing but one who may write the file made the copy and
+// its note, alone; a copy that may not count stays as it is, and one put
+// back is gone.
 #include "core_fuzz_env.h"
 #include "fuzz_support.h"
 #include "platform/atomic_file.h"
@@ -56,7 +58,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     fuzzsupport::write_seeds({
         {"torn.note", QByteArray("\x40\0", 2) + torn},
         {"whole.note", QByteArray("\0\0", 2) + torn},
-        {"untouched.note", QByteArray("\x40\0", 2) + testsupport::copy_note_for("Cat.xml", "Fuzz1234", old_catalog,
+        {"finished-as-copy.note", QByteArray("\x40\0", 2) + testsupport::copy_note_for("Cat.xml", "Fuzz1234", old_catalog,
                                                                                 old_catalog)},
         {"writer.note", QByteArray("\x45\0", 2) + torn},
         {"foreign-note.note", QByteArray("\x48\0", 2) + torn},
@@ -65,6 +67,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         {"open-to-all.note", QByteArray("\x60\0", 2) + torn},
         {"held.note", QByteArray("\xc0\0", 2) + torn},
         {"renamed.note", QByteArray("\x40\1", 2) + torn},
+        {"untouched-file.note", QByteArray("\x40\2", 2) + torn},
         {"other-file.note", QByteArray("\x40\1", 2) + testsupport::copy_note_for("Other.xml", "Fuzz1234",
                                                                                  old_catalog, catalog)},
         {"other-copy.note", QByteArray("\x40\0", 2) + testsupport::copy_note_for("Cat.xml", "Other123",
@@ -79,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const int flags = data[0];
     const bool renamed = data[1] & 1;
+    // The write was cut off before it touched the file.
+    const bool untouched = data[1] & 2;
     const uid_t copy_maker = maker(flags & 3);
     const uid_t note_maker = maker((flags >> 2) & 3);
     const bool linked = flags & 0x10;
@@ -94,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString made_copy = renamed ? folder + QStringLiteral("Other.xml.~quillon-backup-Fuzz1234") : copy;
     const QString made_note = renamed ? folder + QStringLiteral("Other.xml.~quillon-note-Fuzz1234") : note;
     const QString other = folder + QStringLiteral("Other.xml");
-    const QByteArray before = torn ? torn_catalog : catalog;
+    const QByteArray before = untouched ? old_catalog : torn ? torn_catalog : catalog;
     if (!write(path, before) || !write(other, old_catalog)
         || !fuzzenv::write(made_note, data + 2, size - 2))
         return 0;
@@ -126,10 +131,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (holder >= 0)
         ::close(holder);
 
-    QFile written(path);
-    const QByteArray after = written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    const auto read = [](const QString& file) {
+        QFile opened(file);
+        return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
+    };
+    const QByteArray after = read(path);
     const bool may_count = copy_maker != reader && copy_maker == note_maker && !linked && !open_to_all;
     if (after != before && (after != old_catalog || !may_count || held))
+        __builtin_trap();
+    if ((!may_count || held) && (!QFile::exists(copy) || read(copy) != old_catalog))
+        __builtin_trap();
+    if (after != before && QFile::exists(copy))
         __builtin_trap();
     return 0;
 }
