@@ -6,6 +6,7 @@
 # libxml2-utils brings xmllint, the catalog benchmark's measure of libxml2's parse.
 # acl brings setfacl and getfacl, with which the tests share files through access lists.
 # libnss-wrapper gives the tests' made-up accounts and groups to the system's look-ups.
+# strace kills a save of the shared-catalog bench at a chosen call.
 # python3-clang-14 and libclang1-14: the file-call check resolves each call with libclang.
 # With --fuzz, also what the fuzzing build needs.
 set -euo pipefail
@@ -17,7 +18,7 @@ PACKAGES=(
   qt5-image-formats-plugins qttranslations5-l10n
   librsvg2-bin breeze-icon-theme fonts-dejavu-core xdg-utils
   xvfb xauth
-  python3-openpyxl acl libnss-wrapper python3-clang-14 libclang1-14
+  python3-openpyxl acl libnss-wrapper strace python3-clang-14 libclang1-14
 )
 # The fuzzing build (fuzz/run.sh) needs clang and its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then
