@@ -36,6 +36,37 @@ constexpr int note_lines = 7;
 constexpr qint64 note_most = 4096;
 constexpr int digest_bytes = crypto_generichash_BYTES;
 
+// The digest of bytes given piece by piece.
+class BytesDigest {
+public:
+    BytesDigest()
+    {
+        static const bool ready = sodium_init() >= 0;
+        if (!ready)
+            throw std::bad_alloc();
+        crypto_generichash_init(&m_state, nullptr, 0, digest_bytes);
+    }
+    void add(const char* bytes, qint64 size)
+    {
+        crypto_generichash_update(&m_state, reinterpret_cast<const unsigned char*>(bytes), quint64(size));
+        m_size += size;
+    }
+    // What was given, all in all.
+    FinishedWrite done()
+    {
+        FinishedWrite finished;
+        finished.size = m_size;
+        finished.digest = QByteArray(digest_bytes, Qt::Uninitialized);
+        crypto_generichash_final(&m_state, reinterpret_cast<unsigned char*>(finished.digest.data()), digest_bytes);
+        return finished;
+    }
+
+private:
+    // Aligned as the library asks.
+    crypto_generichash_state m_state;
+    qint64 m_size = 0;
+};
+
 QByteArray note_text(const CopyNote& note)
 {
     return note_title + '\n' + note_name_key + note.name.toHex() + '\n' + note_letters_key + note.letters + '\n'
@@ -132,31 +163,6 @@ QString maker_problem(const struct stat& status, int fd, int folder, const QByte
 }
 
 }  // namespace
-
-BytesDigest::BytesDigest() : m_state(int(sizeof(crypto_generichash_state)), Qt::Uninitialized)
-{
-    static const bool ready = sodium_init() >= 0;
-    if (!ready)
-        throw std::bad_alloc();
-    crypto_generichash_init(reinterpret_cast<crypto_generichash_state*>(m_state.data()), nullptr, 0, digest_bytes);
-}
-
-void BytesDigest::add(const char* bytes, qint64 size)
-{
-    crypto_generichash_update(reinterpret_cast<crypto_generichash_state*>(m_state.data()),
-                              reinterpret_cast<const unsigned char*>(bytes), quint64(size));
-    m_size += size;
-}
-
-FinishedWrite BytesDigest::done()
-{
-    FinishedWrite finished;
-    finished.size = m_size;
-    finished.digest = QByteArray(digest_bytes, Qt::Uninitialized);
-    crypto_generichash_final(reinterpret_cast<crypto_generichash_state*>(m_state.data()),
-                             reinterpret_cast<unsigned char*>(finished.digest.data()), digest_bytes);
-    return finished;
-}
 
 int finished_write_of(int fd, FinishedWrite* finished)
 {

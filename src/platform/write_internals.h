@@ -144,19 +144,6 @@ struct FinishedWrite {
     bool operator==(const FinishedWrite& other) const { return size == other.size && digest == other.digest; }
 };
 
-// The digest of bytes given piece by piece.
-class BytesDigest {
-public:
-    BytesDigest();
-    void add(const char* bytes, qint64 size);
-    // What was given, all in all.
-    FinishedWrite done();
-
-private:
-    QByteArray m_state;
-    qint64 m_size = 0;
-};
-
 // The size and digest of the bytes of fd from its start; the system's
 // error number, 0 when read.
 int finished_write_of(int fd, FinishedWrite* finished);
