@@ -323,6 +323,11 @@ QString other_bytes()
     return tr("elle ne contient pas ce que sa note indique");
 }
 
+QString owned_by(const QByteArray& path, uid_t owner)
+{
+    return shown(path) + QStringLiteral(" (uid %1)").arg(owner);
+}
+
 int remove_if_same(int folder, const QByteArray& entry, const struct stat& judged)
 {
     struct stat standing {};

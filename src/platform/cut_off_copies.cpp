@@ -111,11 +111,6 @@ void for_each_copy_folder(const QByteArray& final, const QString& aside_folder,
     }
 }
 
-QString owned_by(const QByteArray& path, uid_t owner)
-{
-    return shown(path) + QStringLiteral(" (uid %1)").arg(owner);
-}
-
 // Runs found on every copy of the file at path that a write in place left,
 // in aside_folder (when given) and beside the file, that counts: made with
 // its note by one who may write the file, and this file's. What else stands

@@ -145,6 +145,33 @@ struct Rights {
     }
 };
 
+// Gives the file open as fd the rights of shared, with special (set-id and
+// sticky) bits: as an access list whose mask is all its entries give, or,
+// without named entries or on a file system that keeps no list, as a mode
+// alone, where whoever an entry named falls to the group or "other", which
+// then give no more than every_named.
+void give_rights(int fd, Rights shared, quint16 every_named, mode_t special)
+{
+    if (shared.named()) {
+        quint16 mask = shared.group;
+        for (const quint16 perm : qAsConst(shared.users))
+            mask |= perm;
+        for (const quint16 perm : qAsConst(shared.groups))
+            mask |= perm;
+        shared.mask = mask;
+        const QByteArray bytes = shared.bytes();
+        // The system gives the mode the rights of the list.
+        if (::fsetxattr(fd, access_list_name, bytes.constData(), size_t(bytes.size()), 0) == 0) {
+            if (special != 0)
+                ::fchmod(fd, mode_t(shared.owner << 6 | mask << 3 | shared.others) | special);
+            return;
+        }
+    }
+    ::fremovexattr(fd, access_list_name);
+    ::fchmod(fd, mode_t(shared.owner << 6 | (shared.group & every_named) << 3 | (shared.others & every_named))
+                     | special);
+}
+
 }  // namespace
 
 void share_like(int source, int copy)
@@ -227,23 +254,7 @@ void share_like(int source, int copy)
         }
     }
 
-    if (shared.named()) {
-        quint16 mask = shared.group;
-        for (const quint16 perm : qAsConst(shared.users))
-            mask |= perm;
-        for (const quint16 perm : qAsConst(shared.groups))
-            mask |= perm;
-        shared.mask = mask;
-        const QByteArray bytes = shared.bytes();
-        // The system gives the mode the rights of the list.
-        if (::fsetxattr(copy, access_list_name, bytes.constData(), size_t(bytes.size()), 0) == 0)
-            return;
-    }
-    // No list, or a file system that keeps none: the mode alone. Whoever an
-    // entry named then falls to the group or "other", which give no more
-    // than the source gave each of them.
-    ::fremovexattr(copy, access_list_name);
-    ::fchmod(copy, mode_t(shared.owner << 6 | (shared.group & every_named) << 3 | (shared.others & every_named)));
+    give_rights(copy, shared, every_named, 0);
 }
 
 int share_for_reading_like(int source, int copy)
@@ -524,31 +535,12 @@ void share_folder_like(int parent, int folder)
 
     // The sticky bit is the parent's; a set-group-id bit, the system's.
     const mode_t special = (from.st_mode & S_ISVTX) | (to.st_mode & S_ISGID);
-    quint16 mask = shared.group;
     quint16 every_named = 7;
-    for (const quint16 perm : qAsConst(shared.users)) {
-        mask |= perm;
+    for (const quint16 perm : qAsConst(shared.users))
         every_named &= perm;
-    }
-    for (const quint16 perm : qAsConst(shared.groups)) {
-        mask |= perm;
+    for (const quint16 perm : qAsConst(shared.groups))
         every_named &= perm;
-    }
-    if (shared.named()) {
-        shared.mask = mask;
-        const QByteArray bytes = shared.bytes();
-        // The mode's group rights are the list's mask.
-        if (::fsetxattr(folder, access_list_name, bytes.constData(), size_t(bytes.size()), 0) == 0) {
-            ::fchmod(folder, mode_t(shared.owner << 6 | mask << 3 | shared.others) | special);
-            return;
-        }
-    }
-    // No list, or a file system that keeps none: the mode alone. Whoever
-    // an entry named then falls to the group or "other", which give no
-    // more than that entry.
-    ::fremovexattr(folder, access_list_name);
-    ::fchmod(folder, mode_t(shared.owner << 6 | (shared.group & every_named) << 3 | (shared.others & every_named))
-                         | special);
+    give_rights(folder, shared, every_named, special);
 }
 
 }  // namespace platform

@@ -27,7 +27,7 @@ QString copy_in_use(const QString& copy)
 
 QString not_put_back(const QByteArray& entry, uid_t owner, const QString& rule)
 {
-    return shown(entry) + QStringLiteral(" (uid %1) : ").arg(owner) + rule + QStringLiteral(" : ")
+    return owned_by(entry, owner) + QStringLiteral(" : ") + rule + QStringLiteral(" : ")
            + tr("elle n'est pas remise en place");
 }
 

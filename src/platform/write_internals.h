@@ -218,6 +218,9 @@ bool copy_holds(int fd, const CopyNote& noted);
 // Why a copy does not hold the bytes its note tells.
 QString other_bytes();
 
+// "<path> (uid N)": an entry that does not count, named with its owner.
+QString owned_by(const QByteArray& path, uid_t owner);
+
 // Removes the entry of folder only while it is the file judged; the
 // system's error number, 0 when removed or gone.
 int remove_if_same(int folder, const QByteArray& entry, const struct stat& judged);
